@@ -1,0 +1,33 @@
+# The front door. CMake does the building; see CMakePresets.json for the two configurations.
+
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+
+.PHONY: all play test bench format clean packages release debug
+
+all: release
+
+play: packages
+	@$(MAKE) --no-print-directory release TARGET=vantrel
+	$(RELEASE)/vantrel
+
+test: release debug
+	ctest --preset release -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+bench: packages
+	@$(MAKE) --no-print-directory release TARGET=vantrel-bench
+	$(RELEASE)/vantrel-bench
+
+format: packages
+	@find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs -P $(JOBS) -n 32 clang-format -i
+
+clean:
+	rm -rf build
+
+packages:
+	@tools/install-packages
+
+release debug: packages
+	@test -f build/$@/build.ninja || cmake --preset $@
+	cmake --build --preset $@ -j $(JOBS) $(if $(TARGET),--target $(TARGET))

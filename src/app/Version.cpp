@@ -1,0 +1,5 @@
+#include "app/Version.h"
+
+const char* GameVersion() {
+    return VANTREL_VERSION;
+}
