@@ -1,0 +1,14 @@
+#include "platform/Platform.h"
+
+#include "platform/Clock.h"
+#include "platform/VirtualWindow.h"
+
+Platform::Platform() : clock(std::make_unique<ManualClock>()), window(std::make_unique<VirtualWindow>()) {}
+
+Platform::~Platform() = default;
+
+// Never destroyed: other statics may still use a service, the graphics context above all, while the process ends.
+Platform& ThePlatform() {
+    static Platform& platform = *new Platform;
+    return platform;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Device.h"
+
+/// What this computer says about itself. The unique id is left to the caller, who has a place to keep it.
+Device DescribeDesktop();
+
+/// "de" for "de_AT.UTF-8"; empty for a locale that names no language, such as "C".
+std::string LanguageOfLocale(std::string_view locale);
