@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gpu/Texture.h"
+
+/// A picture to draw into instead of the window: 8-bit RGBA with a 16-bit depth buffer.
+class RenderTarget {
+public:
+    /// With 2 `samples` or more it cannot be read until it is copied to a plain target of the same size.
+    explicit RenderTarget(Int2 size, int samples = 0);
+
+    Int2 Size() const { return mSize; }
+    int Samples() const { return mSamples; }
+
+    /// What was drawn, for shaders to read. None when multisampled.
+    const std::shared_ptr<Texture>& Picture() const { return mPicture; }
+
+    /// Draws to all of this target from now on.
+    void Bind() const;
+
+    // Both stretch the picture to fit, and leave its destination bound.
+    void CopyTo(const RenderTarget& other) const;
+    void CopyToWindow(Int2 windowSize) const;
+
+private:
+    void Allocate() const;
+    void Attach(const GpuName& buffer, unsigned format, unsigned attachment) const;
+    void CopyToBound(unsigned framebuffer, Int2 size) const;
+
+    Int2 mSize;
+    int mSamples;
+    std::shared_ptr<Texture> mPicture;
+    GpuName mFramebuffer{GpuName::Kind::Framebuffer};
+    GpuName mColorSamples{GpuName::Kind::Renderbuffer};
+    GpuName mDepth{GpuName::Kind::Renderbuffer};
+};

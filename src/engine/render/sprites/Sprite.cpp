@@ -1,0 +1,74 @@
+#include "engine/render/sprites/Sprite.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/ImageCodec.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr float LARGEST_SIDE = 4096;  // pixels
+
+/// The opening `<svg>` tag, with a plain space for each kind of white space.
+std::string RootTag(std::string_view svg) {
+    const std::size_t start = svg.find("<svg");
+    if (start == std::string_view::npos)
+        throw std::invalid_argument("there is no <svg> tag");
+    std::string tag(svg.substr(start, svg.find('>', start) - start));
+    std::ranges::replace_if(
+        tag, [](unsigned char c) { return std::isspace(c); }, ' ');
+    return tag;
+}
+
+template <int COUNT>
+glm::vec<COUNT, float> Numbers(const std::string& tag, std::string_view attribute, float otherwise) {
+    glm::vec<COUNT, float> numbers(otherwise);
+    const std::string opening = fmt::format(" {}=\"", attribute);
+    const std::size_t start = tag.find(opening);
+    if (start == std::string::npos)
+        return numbers;
+    std::istringstream text(tag.substr(start + opening.size()));
+    for (int i = 0; i < COUNT; ++i)
+        text >> numbers[i];
+    if (!text || text.get() != '"')
+        throw std::invalid_argument(fmt::format("{} takes {} plain number(s)", attribute, COUNT));
+    return numbers;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string svg) : mSvg(std::move(svg)) {
+    const std::string tag = RootTag(mSvg);
+    mSize = {Numbers<1>(tag, "width", 0).x, Numbers<1>(tag, "height", 0).x};
+    mPivot = Numbers<2>(tag, "data-pivot", 0.5f);
+    mBorder = Numbers<4>(tag, "data-border", 0);
+    const Vec2 pixels = mSize * Numbers<1>(tag, "data-density", 1).x;
+    if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > LARGEST_SIDE)
+        throw std::invalid_argument(fmt::format("width and height must come to 1..{} pixels", LARGEST_SIDE));
+    mPixels = glm::ceil(pixels);
+}
+
+const Sprite& Sprite::Solid() {
+    static const Sprite sSolid(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)");
+    return sSolid;
+}
+
+const TextureRegion& Sprite::Region() const {
+    if (!mRegion)
+        mRegion = SpriteAtlas::Shared().Add(Rasterise());
+    return *mRegion;
+}
+
+const std::shared_ptr<Texture>& Sprite::WholeTexture() const {
+    if (!mWholeTexture)
+        mWholeTexture = SpriteAtlas::TextureOf(Rasterise());
+    return mWholeTexture;
+}
+
+Bitmap Sprite::Rasterise() const {
+    if (std::optional<Bitmap> bitmap = ImageCodec::RasteriseSvg(mSvg, mPixels))
+        return std::move(*bitmap);
+    Log::Error("Cannot rasterise the sprite {}>", RootTag(mSvg));
+    return Bitmap({1, 1});
+}
