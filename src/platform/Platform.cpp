@@ -7,6 +7,12 @@ Platform::Platform() : clock(std::make_unique<ManualClock>()), window(std::make_
 
 Platform::~Platform() = default;
 
+void Platform::OpenDataFolder(const std::filesystem::path& folder) {
+    files = Files(folder);
+    files.CreateFolder(".");
+    settings.Load();
+}
+
 // Never destroyed: other statics may still use a service, the graphics context above all, while the process ends.
 Platform& ThePlatform() {
     static Platform& platform = *new Platform;

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "platform/Answers.h"
 #include "platform/Device.h"
+#include "platform/storage/Configuration.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SettingsStore.h"
 
 class Clock;
 class Window;
@@ -13,7 +17,15 @@ struct Platform {
     Platform();
     ~Platform();
 
+    /// Makes `folder` the persistent data folder, creating it if need be, and loads the settings store from it.
+    /// Throws `FileError` when the folder cannot be made.
+    void OpenDataFolder(const std::filesystem::path& folder);
+
     Device device;
+    Files files;  ///< The persistent data folder.
+    SettingsStore settings{files};
+    Configuration configuration;
+    Answers answers;
     std::unique_ptr<Clock> clock;    ///< A `ManualClock` at first.
     std::unique_ptr<Window> window;  ///< A `VirtualWindow` at first.
 };
