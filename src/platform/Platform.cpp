@@ -1,9 +1,13 @@
 #include "platform/Platform.h"
 
+#include "platform/AudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/VirtualWindow.h"
 
-Platform::Platform() : clock(std::make_unique<ManualClock>()), window(std::make_unique<VirtualWindow>()) {}
+Platform::Platform()
+    : clock(std::make_unique<ManualClock>()),
+      window(std::make_unique<VirtualWindow>()),
+      audio(std::make_unique<AudioOutput>()) {}
 
 Platform::~Platform() = default;
 

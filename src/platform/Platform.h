@@ -8,6 +8,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 
+class AudioOutput;
 class Clock;
 class Window;
 
@@ -26,8 +27,9 @@ struct Platform {
     SettingsStore settings{files};
     Configuration configuration;
     Answers answers;
-    std::unique_ptr<Clock> clock;    ///< A `ManualClock` at first.
-    std::unique_ptr<Window> window;  ///< A `VirtualWindow` at first.
+    std::unique_ptr<Clock> clock;        ///< A `ManualClock` at first.
+    std::unique_ptr<Window> window;      ///< A `VirtualWindow` at first.
+    std::unique_ptr<AudioOutput> audio;  ///< Silent at first.
 };
 
 Platform& ThePlatform();

@@ -1,0 +1,44 @@
+#include "engine/audio/AudioClip.h"
+
+#include <stdexcept>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+AudioClip::AudioClip(std::string ogg) : mOgg(std::move(ogg)) {
+    const ClipDecoder decoder(*this);
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder.mVorbis.get());
+    mFormat = {info.channels, static_cast<int>(info.sample_rate)};
+    mFrames = stb_vorbis_stream_length_in_samples(decoder.mVorbis.get());
+    if (mFormat.channels > 2 || mFrames == 0)
+        throw std::runtime_error("a clip must be mono or stereo, and not empty");
+}
+
+ClipDecoder::ClipDecoder(const AudioClip& clip)
+    : mVorbis(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.mOgg.data()),
+                                     static_cast<int>(clip.mOgg.size()), nullptr, nullptr),
+              stb_vorbis_close),
+      mChannels(clip.mFormat.channels) {
+    if (!mVorbis)
+        throw std::runtime_error("not an Ogg Vorbis file");
+}
+
+std::span<int16_t> ClipDecoder::Read(std::span<int16_t> samples, bool loop) {
+    const auto decode = [this](std::span<int16_t> room) -> size_t {
+        const int size = static_cast<int>(room.size());
+        return mChannels * stb_vorbis_get_samples_short_interleaved(mVorbis.get(), mChannels, room.data(), size);
+    };
+    size_t filled = decode(samples);
+    while (loop && filled < samples.size()) {
+        Rewind();
+        const size_t more = decode(samples.subspan(filled));
+        if (more == 0)
+            break;
+        filled += more;
+    }
+    return samples.first(filled);
+}
+
+void ClipDecoder::Rewind() {
+    stb_vorbis_seek_start(mVorbis.get());
+}

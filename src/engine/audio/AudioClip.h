@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/AudioOutput.h"
+
+struct stb_vorbis;
+
+/// A sound or a piece of music: an Ogg Vorbis file, mono or stereo. It stays compressed and is decoded as it plays.
+class AudioClip {
+public:
+    /// Throws `std::runtime_error` when the bytes are no such file.
+    explicit AudioClip(std::string ogg);
+
+    SampleFormat Format() const { return mFormat; }
+    double Seconds() const { return static_cast<double>(mFrames) / mFormat.framesPerSecond; }
+
+private:
+    friend class ClipDecoder;
+
+    std::string mOgg;
+    SampleFormat mFormat;
+    unsigned mFrames = 0;
+};
+
+/// Reads a clip's samples from its start. The clip must outlive it.
+class ClipDecoder {
+public:
+    explicit ClipDecoder(const AudioClip& clip);
+
+    /// Fills `samples`, channels in turn, and answers the filled part: less than all only at the clip's end.
+    /// With `loop` there is no end.
+    std::span<int16_t> Read(std::span<int16_t> samples, bool loop = false);
+    void Rewind();
+
+private:
+    friend class AudioClip;
+
+    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> mVorbis;
+    int mChannels;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+/// Another program, started without a shell. If it still runs when this goes, it is ended.
+class Process {
+public:
+    struct Options {
+        std::vector<std::string> environment;  ///< "NAME=value" sets a variable, "NAME" removes it.
+        std::string input;
+    };
+
+    /// The path of a program built beside the running one.
+    static std::string Built(std::string_view name);
+
+    /// It starts in a fresh working folder.
+    explicit Process(std::vector<std::string> command, const Options& options = {});
+    ~Process();
+
+    /// The exit status, or 128 plus the signal that ended it; nothing if it still runs after `seconds`.
+    std::optional<int> Wait(double seconds = 60);
+    void Signal(int signal) const;
+    double ProcessorSeconds() const;  ///< What its main thread has used so far.
+
+    std::string Output() const { return ReadFile(mFolder / "stdout"); }
+    std::string Errors() const { return ReadFile(mFolder / "stderr"); }
+    const std::filesystem::path& WorkingFolder() const { return mFolder.Path(); }
+
+private:
+    TempFolder mFolder;
+    int mId = 0;
+    std::optional<int> mStatus;
+};
+
+/// Polls in real time until `condition` holds. False if it does not within `seconds`.
+bool Eventually(const std::function<bool()>& condition, double seconds = 30);
