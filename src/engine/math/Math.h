@@ -60,6 +60,11 @@ Vector Normalized(const Vector& vector) {
     return length > 1e-5f ? vector / length : Vector{};
 }
 
+/// Axis by axis; 0 where the divisor is 0.
+inline Vec3 DivideOrZero(Vec3 value, Vec3 by) {
+    return {by.x != 0 ? value.x / by.x : 0, by.y != 0 ? value.y / by.y : 0, by.z != 0 ? value.z / by.z : 0};
+}
+
 float Repeat(float value, float length);  ///< Wraps into [0, length).
 float DeltaAngle(float from, float to);   ///< The shortest turn, in (-180, 180].
 int RoundToInt(float value);              ///< A half goes to the even neighbour.

@@ -1,0 +1,38 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+Engine::~Engine() {
+    Scenes::Unload();
+    Resources::ReleaseAll();
+}
+
+void Engine::RunFrame(float seconds) {
+    SceneGraph& scene = SceneGraph::Get();
+    Time::Advance(seconds);
+
+    scene.SendStart();
+    scene.SendFrame();
+    scene.Routines().ResumeTimed();
+    scene.SendStart();  // Nothing is drawn before it has started.
+    scene.SendAfterFrame();
+    scene.Routines().ResumeAtEndOfFrame();
+
+    scene.Collect();
+    Scenes::ContinueLoad();
+}
+
+void Engine::SendPause(bool paused) {
+    SceneGraph::Get().SendToActive([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Engine::SendFocus(bool focused) {
+    SceneGraph::Get().SendToActive([focused](Component& component) { component.OnFocus(focused); });
+}
+
+void Engine::SendQuit() {
+    SceneGraph::Get().SendToActive([](Component& component) { component.OnQuit(); });
+}

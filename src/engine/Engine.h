@@ -1,0 +1,17 @@
+#pragma once
+
+/// Runs the scene, a frame at a time. There is one at a time; when it goes, every object goes with it.
+class Engine {
+public:
+    Engine() = default;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// One frame, `seconds` after the last.
+    void RunFrame(float seconds);
+
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendQuit();
+};
