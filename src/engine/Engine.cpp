@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +19,7 @@ void Engine::RunFrame(float seconds) {
     scene.SendFrame();
     scene.Routines().ResumeTimed();
     scene.SendStart();  // Nothing is drawn before it has started.
+    Animator::StepAll();
     scene.SendAfterFrame();
     scene.Routines().ResumeAtEndOfFrame();
 
