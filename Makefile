@@ -2,8 +2,9 @@
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
+SCREENS := build/screens
 
-.PHONY: all play test bench format clean packages release debug
+.PHONY: all play test screens bench format clean packages release debug
 
 all: release
 
@@ -14,6 +15,11 @@ play: packages
 test: release debug
 	ctest --preset release -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
+
+screens: packages
+	@$(MAKE) --no-print-directory release TARGET=vantrel-drive
+	@rm -rf $(SCREENS) && mkdir -p $(SCREENS)
+	cd $(SCREENS) && find ../../tests/screens -name '*.drive' | xargs -r -P $(JOBS) -n 1 ../release/vantrel-drive --strict
 
 bench: packages
 	@$(MAKE) --no-print-directory release TARGET=vantrel-bench

@@ -2,6 +2,7 @@
 
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
+#include "platform/Guid.h"
 #include "platform/VirtualWindow.h"
 
 Platform::Platform()
@@ -15,6 +16,13 @@ void Platform::OpenDataFolder(const std::filesystem::path& folder) {
     files = Files(folder);
     files.CreateFolder(".");
     settings.Load();
+}
+
+std::string Platform::DeviceId() {
+    constexpr std::string_view KEY = "deviceId";
+    if (settings.GetString(KEY).empty())
+        settings.SetString(KEY, NewGuid());
+    return settings.GetString(KEY);
 }
 
 // Never destroyed: other statics may still use a service, the graphics context above all, while the process ends.

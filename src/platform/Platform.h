@@ -22,6 +22,9 @@ struct Platform {
     /// Throws `FileError` when the folder cannot be made.
     void OpenDataFolder(const std::filesystem::path& folder);
 
+    /// Made at random when first asked for, and kept in the settings store: it says nothing about the machine.
+    std::string DeviceId();
+
     Device device;
     Files files;  ///< The persistent data folder.
     SettingsStore settings{files};

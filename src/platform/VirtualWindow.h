@@ -7,7 +7,7 @@ class VirtualWindow : public Window {
 public:
     explicit VirtualWindow(glm::ivec2 size = DEFAULT_SIZE) : mSize(size) {}
 
-    void Send(InputEvent event) { mEvents.push_back(std::move(event)); }  ///< For the next `Poll`.
+    void Send(const InputEvent& event) { mEvents.push_back(event); }  ///< For the next `Poll`.
     void SetFocus(bool focused) { mFocused = focused; }
     void SetDpi(float dpi) { mDpi = dpi; }
     void SetCoveredEdges(Insets insets) { mCoveredEdges = insets; }

@@ -1,9 +1,20 @@
 #include "engine/audio/AudioClip.h"
 
-#include <stdexcept>
+#include <fstream>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
+
+#include "engine/assets/DataValue.h"
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    try {
+        return std::make_shared<AudioClip>(std::string(std::istreambuf_iterator<char>(input), {}));
+    } catch (const DataError& error) {
+        throw DataError(file.string() + ": " + error.what());
+    }
+}
 
 AudioClip::AudioClip(std::string ogg) : mOgg(std::move(ogg)) {
     const ClipDecoder decoder(*this);
@@ -11,7 +22,7 @@ AudioClip::AudioClip(std::string ogg) : mOgg(std::move(ogg)) {
     mFormat = {info.channels, static_cast<int>(info.sample_rate)};
     mFrames = stb_vorbis_stream_length_in_samples(decoder.mVorbis.get());
     if (mFormat.channels > 2 || mFrames == 0)
-        throw std::runtime_error("a clip must be mono or stereo, and not empty");
+        throw DataError("a clip must be mono or stereo, and not empty");
 }
 
 ClipDecoder::ClipDecoder(const AudioClip& clip)
@@ -20,7 +31,7 @@ ClipDecoder::ClipDecoder(const AudioClip& clip)
               stb_vorbis_close),
       mChannels(clip.mFormat.channels) {
     if (!mVorbis)
-        throw std::runtime_error("not an Ogg Vorbis file");
+        throw DataError("not an Ogg Vorbis file");
 }
 
 std::span<int16_t> ClipDecoder::Read(std::span<int16_t> samples, bool loop) {

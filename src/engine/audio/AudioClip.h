@@ -1,18 +1,23 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "platform/AudioOutput.h"
 
 struct stb_vorbis;
 
 /// A sound or a piece of music: an Ogg Vorbis file, mono or stereo. It stays compressed and is decoded as it plays.
-class AudioClip {
+class AudioClip : public Asset {
 public:
-    /// Throws `std::runtime_error` when the bytes are no such file.
+    static constexpr std::string_view EXTENSIONS[] = {".ogg"};
+    static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file);
+
+    /// Throws `DataError` when the bytes are no such file.
     explicit AudioClip(std::string ogg);
 
     SampleFormat Format() const { return mFormat; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Math.h"
 #include "platform/Clock.h"
@@ -38,6 +39,10 @@ double Now() {
 }
 
 }  // namespace Mixer
+
+void MixerSnapshot::Describe(Fields& fields) {
+    FIELD(volume);
+}
 
 void MixerGroup::TransitionTo(MixerSnapshot snapshot, float seconds) {
     mFrom = Volume();

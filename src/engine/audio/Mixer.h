@@ -1,5 +1,7 @@
 #pragma once
 
+class Fields;
+
 /// Looks after all sources at once. For the main loop.
 namespace Mixer {
 
@@ -12,6 +14,8 @@ double Now();  ///< Seconds of the platform's monotonic clock, less the pauses.
 
 /// A state that a group can be brought to.
 struct MixerSnapshot {
+    void Describe(Fields& fields);
+
     float volume = 1;  ///< 0..1
 };
 

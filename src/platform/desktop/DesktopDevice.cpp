@@ -10,6 +10,12 @@
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool DEBUG_BUILD = false;
+#else
+constexpr bool DEBUG_BUILD = true;
+#endif
+
 std::string Model() {
     std::string model;
     std::getline(std::ifstream("/sys/class/dmi/id/product_name"), model);
@@ -58,6 +64,7 @@ Device DescribeDesktop() {
             .operatingSystem = OperatingSystem(),
             .language = Language(),
             .processorMhz = ProcessorMhz(),
+            .isDebugBuild = DEBUG_BUILD,
             .isNetworkReachable = HasNetworkLink};
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/Device.h"
 
-/// What this computer says about itself. The unique id is left to the caller, who has a place to keep it.
+/// What this computer says about itself.
 Device DescribeDesktop();
 
 /// "de" for "de_AT.UTF-8"; empty for a locale that names no language, such as "C".

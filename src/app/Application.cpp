@@ -1,0 +1,116 @@
+#include "app/Application.h"
+
+#include "engine/assets/AssetFolder.h"
+#include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr double SECONDS_BETWEEN_SETTINGS_SAVES = 5;
+constexpr int FRAME_RATE_WHILE_PAUSED = 10;
+constexpr int HIGHEST_FRAME_RATE = 240;  // for a display that does not hold the game back
+
+}  // namespace
+
+void Application::OpenFolders(const std::filesystem::path& assets, const std::filesystem::path& data) {
+    Platform& platform = ThePlatform();
+    AssetFolder::Open(assets);
+    platform.OpenDataFolder(data);
+    platform.configuration.Load(Files(assets), platform.files);
+}
+
+Application::Application(uint64_t seed) {
+    RandomStream seeds(seed);
+    Random() = RandomStream(seeds.Bits());
+    CosmeticRandom() = RandomStream(seeds.Bits());
+    Scenes::SetOrder({FIRST_SCENE, "Menu", "Levels"});
+}
+
+Application::~Application() {
+    SetPaused(true);
+    mEngine.SendQuit();
+    Scenes::Unload();
+    ThePlatform().settings.Save();
+    Mixer::SetPaused(false);
+}
+
+void Application::Start(std::string_view scene) {
+    if (!Scenes::Exists(scene))
+        throw std::runtime_error(fmt::format("There is no scene \"{}\"", scene));
+    Scenes::Load(scene);
+    Scenes::ContinueLoad();
+    if (Scenes::ActiveName() != scene)
+        throw std::runtime_error(fmt::format("Cannot load the scene \"{}\"", scene));
+}
+
+void Application::Run() {
+    Clock& clock = *ThePlatform().clock;
+    double lastFrame = clock.Monotonic();
+    double nextFrame = lastFrame;
+    while (!ThePlatform().window->QuitRequested()) {
+        const double now = clock.Monotonic();
+        RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
+        // Counted from when the frame was due, so that oversleeping does not add up; but lost time is not made up for.
+        nextFrame = std::max(nextFrame + FrameInterval(), clock.Monotonic());
+        clock.Sleep(nextFrame - clock.Monotonic());
+    }
+}
+
+void Application::RunFrame(float seconds) {
+    Platform& platform = ThePlatform();
+    TakeInput();
+    SetPaused(!platform.window->HasFocus());
+    if (mPaused)
+        return;
+
+    Input::BeginFrame();
+    platform.answers.Deliver();
+    mEngine.RunFrame(seconds);
+    if (!std::exchange(mHasHadFrame, true))
+        mEngine.SendFocus(true);
+    Mixer::Update();
+    SaveSettingsNowAndThen();
+}
+
+void Application::TakeInput() {
+    Window& window = *ThePlatform().window;
+    mEvents.clear();
+    window.Poll(mEvents);
+    if (window.HasFocus())
+        for (InputEvent& event : mEvents)
+            Input::Feed(std::move(event));
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == std::exchange(mPaused, paused))
+        return;
+    Mixer::SetPaused(paused);
+    if (paused) {
+        Input::CancelAll();
+        mEngine.SendFocus(false);
+        mEngine.SendPause(true);
+        ThePlatform().settings.Save();
+    } else {
+        mEngine.SendPause(false);
+        mEngine.SendFocus(true);
+    }
+}
+
+void Application::SaveSettingsNowAndThen() {
+    const double now = ThePlatform().clock->Monotonic();
+    if (now - mSettingsSavedAt < SECONDS_BETWEEN_SETTINGS_SAVES)
+        return;
+    mSettingsSavedAt = now;
+    ThePlatform().settings.Save();
+}
+
+double Application::FrameInterval() const {
+    const int rate = mPaused ? FRAME_RATE_WHILE_PAUSED : Screen::TargetFrameRate();
+    return 1.0 / (rate > 0 ? rate : HIGHEST_FRAME_RATE);
+}

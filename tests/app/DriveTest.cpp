@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "support/Process.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Drive, PrintsTheStateAndEndsWell) {
+    Process drive({Process::Built("vantrel-drive"), "--strict", "-"},
+                  {.environment = {"DISPLAY"}, .input = "# A comment\n\n  key escape\r\nkey 7\nstate"});
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+    EXPECT_THAT(drive.Output(), testing::MatchesRegex("\\{\"scene\":\"[A-Za-z]+\"[^\n]*\\}\n"));
+}
+
+TEST(Drive, StopsAtTheFirstFailureAndSaysWhere) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"wait 0.1\nexpect scene \"Moon\"", "-:2: expect scene \"Moon\": scene is"},
+        {"expect weather 1", "there is no \"weather\""},
+        {"dance", "no such command"},
+        {"wait nan", "not a number"},
+        {"wait 1 2", "too much"},
+        {"key Hyper", "no key"},
+        {"active Nobody", "no object"},
+        {"#! --scene Moon", "no scene"},
+        {"#! --size 0x5", "not a size"},
+    };
+    for (const auto& [script, reason] : cases) {
+        Process drive({Process::Built("vantrel-drive"), "-"}, {.input = script + "\nstate"});
+        EXPECT_EQ(drive.Wait(), 1) << script;
+        EXPECT_THAT(drive.Errors(), HasSubstr(reason)) << script;
+        EXPECT_EQ(drive.Output(), "") << script;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "support/TestGame.h"
+
+#include "engine/assets/AssetFolder.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/desktop/Folders.h"
+#include "platform/desktop/OffscreenWindow.h"
+
+namespace {
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * TestGame::FRAME_RATE));
+}
+
+}  // namespace
+
+TestGame::TestGame(const GameOptions& options)
+    : mClock(Install<ManualClock>(ThePlatform().clock)),
+      mWindow(Install<OffscreenWindow>(ThePlatform().window, options.size)) {
+    ThePlatform().device.language = options.language;
+    Application::OpenFolders(AssetsFolder(), options.dataFolder.empty() ? mScratch / "data" : options.dataFolder);
+    AssetFolder::AddOverlay(AssetsFolder().parent_path() / "tests/fixtures/assets");
+    AssetFolder::AddOverlay(mScratch / "assets");
+    if (options.beforeStart)
+        options.beforeStart();
+    mApplication.emplace(options.seed);
+    if (options.scene.empty())
+        return;
+    mApplication->Start(options.scene);
+    Frames();
+}
+
+TestGame::~TestGame() {
+    Quit();
+}
+
+void TestGame::Frames(int count) {
+    for (; count > 0; --count) {
+        if (HasQuit())
+            throw std::runtime_error("the game has quit");
+        mClock.Advance(1.0 / FRAME_RATE);
+        mApplication->RunFrame(1.0f / FRAME_RATE);
+        if (mWindow.QuitRequested())
+            return Quit();
+    }
+}
+
+void TestGame::Wait(double seconds) {
+    Frames(FramesIn(seconds));
+}
+
+bool TestGame::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0)
+            return false;
+        Frames();
+    }
+    return true;
+}
+
+void TestGame::Send(const InputEvent& event) {
+    mWindow.Send(event);
+    do
+        Frames();
+    while (Input::HasBacklog() && !HasQuit());
+}
+
+void TestGame::Press(Key key) {
+    mWindow.Send(KeyEvent{key, true});
+    Send(KeyEvent{key, false});
+}
+
+void TestGame::Type(std::string_view text) {
+    if (!mWindow.TakesText())
+        throw std::runtime_error("nothing takes text now");
+    Send(TextEvent{std::string(text)});
+}
+
+void TestGame::MouseDown(Vec2 position) {
+    Send(MouseMoveEvent{position});
+    Send(MouseButtonEvent{MouseButton::Left, true, position});
+}
+
+void TestGame::MouseUp(Vec2 position) {
+    Send(MouseButtonEvent{MouseButton::Left, false, position});
+}
+
+void TestGame::Click(Vec2 position) {
+    MouseDown(position);
+    MouseUp(position);
+}
+
+void TestGame::Drag(Vec2 from, Vec2 to, double seconds) {
+    MouseDown(from);
+    const int steps = std::max(FramesIn(seconds), 1);
+    for (int step = 1; step <= steps; ++step)
+        Send(MouseMoveEvent{Lerp(from, to, static_cast<float>(step) / steps)});
+    MouseUp(to);
+}
+
+void TestGame::Resize(Int2 size) {
+    mWindow.Resize(size);
+    Frames();
+}
+
+void TestGame::SetFocus(bool focused) {
+    mWindow.SetFocus(focused);
+    Frames();
+}
+
+void TestGame::LoadScene(std::string_view name) {
+    GetApplication().Start(name);
+    Frames();
+}
+
+void TestGame::WriteAsset(const std::filesystem::path& path, std::string_view content) {
+    mScratch.Write("assets" / path, content);
+}
+
+void TestGame::Quit() {
+    mApplication.reset();
+}
+
+SceneObject& TestGame::Find(std::string_view name) const {
+    const std::vector<SceneObject*> objects = FindAll(name);
+    if (objects.empty())
+        throw std::runtime_error(fmt::format("there is no object \"{}\"", name));
+    return *objects.front();
+}
+
+std::vector<SceneObject*> TestGame::FindAll(std::string_view name) const {
+    const std::string ending = fmt::format("/{}", name);
+    std::vector<SceneObject*> objects;
+    for (const Transform* transform : Scenes::FindAll<Transform>(SceneObject::Search::All))
+        if (SceneObject& object = transform->GetObject(); ("/" + object.Path()).ends_with(ending))
+            objects.push_back(&object);
+    std::ranges::stable_partition(objects, &SceneObject::IsActiveInScene);
+    return objects;
+}

@@ -1,0 +1,109 @@
+#include "support/drive/Commands.h"
+
+#include <nlohmann/json.hpp>
+#include <strings.h>
+
+#include "engine/assets/EnumNames.h"
+#include "engine/input/Screen.h"
+#include "support/TestGame.h"
+#include "support/drive/State.h"
+#include "support/drive/Words.h"
+
+namespace {
+
+Key KeyIn(Words& words) {
+    const std::string word = words.Word();
+    for (int index = 0; index < static_cast<int>(Key::COUNT); ++index) {
+        const std::string name(EnumName(static_cast<Key>(index)));
+        if (strcasecmp(name.c_str(), word.c_str()) == 0 || name == "Digit" + word)
+            return static_cast<Key>(index);
+    }
+    throw std::runtime_error(fmt::format("there is no key \"{}\"", word));
+}
+
+// Scripts give a point as fractions of the screen, so that they work at any size.
+Vec2 PointIn(Words& words) {
+    return words.Point() * Vec2(Screen::Size());
+}
+
+bool SwitchIn(Words& words) {
+    const std::string word = words.Word();
+    if (word != "on" && word != "off")
+        throw std::runtime_error(fmt::format("\"{}\" is neither on nor off", word));
+    return word == "on";
+}
+
+void Drag(TestGame& game, Words& words) {
+    const Vec2 from = PointIn(words);
+    const Vec2 to = PointIn(words);
+    words.AtEnd() ? game.Drag(from, to) : game.Drag(from, to, words.Number());
+}
+
+void PrintState(TestGame&, Words&) {
+    fmt::print("{}\n", GameState().dump());
+    std::fflush(stdout);
+}
+
+void Expect(TestGame&, Words& words) {
+    const std::string key = words.Word();
+    const auto expected = nlohmann::ordered_json::parse(words.Rest());
+    const nlohmann::ordered_json state = GameState();
+    if (!state.contains(key))
+        throw std::runtime_error(fmt::format("there is no \"{}\" in {}", key, state.dump()));
+    if (state[key] != expected)
+        throw std::runtime_error(fmt::format("{} is {}", key, state[key].dump()));
+}
+
+template <bool ACTIVE>
+void ExpectActive(TestGame& game, Words& words) {
+    const std::string name = words.Rest();
+    if (game.Find(name).IsActiveInScene() != ACTIVE)
+        throw std::runtime_error(fmt::format("{} is {}", name, ACTIVE ? "inactive" : "active"));
+}
+
+// clang-format off
+constexpr Command COMMANDS[] = {
+    {"wait", "SECONDS", "lets game time pass",
+        [](TestGame& game, Words& words) { game.Wait(words.Number()); }},
+    {"click", "X Y", "presses and releases at a point: fractions of the screen, from the bottom left",
+        [](TestGame& game, Words& words) { game.Click(PointIn(words)); }},
+    {"drag", "X Y X Y [SECONDS]", "drags from one point to another", Drag},
+    {"key", "NAME", "presses and releases a key",
+        [](TestGame& game, Words& words) { game.Press(KeyIn(words)); }},
+    {"hold", "NAME", "holds a key down",
+        [](TestGame& game, Words& words) { game.Send(KeyEvent{KeyIn(words), true}); }},
+    {"release", "NAME", "lets a key go",
+        [](TestGame& game, Words& words) { game.Send(KeyEvent{KeyIn(words), false}); }},
+    {"type", "TEXT", "types into the field that is being edited",
+        [](TestGame& game, Words& words) { game.Type(words.Rest()); }},
+    {"resize", "WxH", "resizes the window",
+        [](TestGame& game, Words& words) { game.Resize(Words::ToSize(words.Word())); }},
+    {"focus", "on|off", "gives the window the focus, or takes it away",
+        [](TestGame& game, Words& words) { game.SetFocus(SwitchIn(words)); }},
+    {"scene", "NAME", "loads a scene",
+        [](TestGame& game, Words& words) { game.LoadScene(words.Word()); }},
+    {"state", "", "prints the state as one line of JSON", PrintState},
+    {"expect", "KEY JSON", "fails unless that field of the state has that value", Expect},
+    {"active", "NAME", "fails unless that object is active", ExpectActive<true>},
+    {"inactive", "NAME", "fails unless that object is there and inactive", ExpectActive<false>},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Command> Commands() {
+    return COMMANDS;
+}
+
+void Obey(TestGame& game, std::string_view line) {
+    Words words(line);
+    const std::string name = words.AtEnd() ? "#" : words.Word();
+    if (name.starts_with('#'))
+        return;
+    const Command* command = std::ranges::find(COMMANDS, name, &Command::name);
+    if (command == std::end(COMMANDS))
+        throw std::runtime_error("there is no such command");
+    command->run(game, words);
+    if (!words.AtEnd())
+        throw std::runtime_error(fmt::format("\"{}\" is too much", words.Rest()));
+}
