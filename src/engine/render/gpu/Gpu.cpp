@@ -38,9 +38,9 @@ void Gpu::Clear(std::optional<Color> color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-Bitmap Gpu::ReadPixels(Int2 size) {
-    Bitmap bitmap(size);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+Bitmap Gpu::ReadPixels(PixelRect rect) {
+    Bitmap bitmap(rect.size);
+    glReadPixels(rect.origin.x, rect.origin.y, rect.size.x, rect.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
 }
 

@@ -34,7 +34,7 @@ void RenderTarget::Allocate() const {
     } else {
         Attach(mColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    Attach(mDepth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
+    Attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("Cannot draw to a picture of {}x{} with {} samples", mSize.x, mSize.y, mSamples);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/render/gpu/Texture.h"
 
-/// A picture to draw into instead of the window: 8-bit RGBA with a 16-bit depth buffer.
+/// A picture to draw into instead of the window: 8-bit RGBA with a depth buffer.
 class RenderTarget {
 public:
     /// With 2 `samples` or more it cannot be read until it is copied to a plain target of the same size.

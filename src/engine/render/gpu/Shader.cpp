@@ -22,6 +22,12 @@ int FloatsIn(GLenum type) {
 
 }  // namespace
 
+void Shader::Uniform::Set(Vec4 numbers) const {
+    static constexpr std::array SETTERS{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+    if (floats > 0)
+        SETTERS[floats - 1](location, 1, &numbers.x);
+}
+
 Shader::Shader(std::string name, std::string source) : mName(std::move(name)), mSource(std::move(source)) {}
 
 bool Shader::Use() const {

@@ -29,6 +29,8 @@ public:
         int location = -1;
         int floats = 0;  ///< 1 to 4 for a float or a vector, otherwise 0.
         bool isTexture = false;
+
+        void Set(Vec4 numbers) const;  ///< Takes as many as it has room for.
     };
     const std::map<std::string, Uniform, std::less<>>& Uniforms() const { return mUniforms; }
 

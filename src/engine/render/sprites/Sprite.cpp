@@ -1,8 +1,10 @@
 #include "engine/render/sprites/Sprite.h"
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/DataValue.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 
@@ -37,6 +39,16 @@ glm::vec<COUNT, float> Numbers(const std::string& tag, std::string_view attribut
 }
 
 }  // namespace
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
+    std::ostringstream svg;
+    svg << std::ifstream(file).rdbuf();
+    try {
+        return std::make_shared<Sprite>(svg.str());
+    } catch (const std::invalid_argument& mistake) {
+        throw DataError(fmt::format("{}: {}", file.string(), mistake.what()));
+    }
+}
 
 Sprite::Sprite(std::string svg) : mSvg(std::move(svg)) {
     const std::string tag = RootTag(mSvg);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "engine/assets/Asset.h"
 #include "engine/render/sprites/SpriteAtlas.h"
 
 /// A picture written as SVG and rasterised when it is first drawn. Its `<svg>` tag says all there is to set:
@@ -11,8 +13,11 @@
 ///     data-pivot="0.5 0"          the point that sits on its object in a scene; the middle by default
 ///     data-border="40 50 40 40"   left, bottom, right, top: what nine-slice drawing does not stretch
 ///     data-density="2"            pixels rasterised for a unit; 1 by default
-class Sprite {
+class Sprite : public Asset {
 public:
+    static constexpr std::string_view EXTENSIONS[] = {".svg"};
+    static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
+
     /// Throws `std::invalid_argument` when the tag makes no sense.
     explicit Sprite(std::string svg);
 

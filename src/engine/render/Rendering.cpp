@@ -1,0 +1,147 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/gpu/RenderTarget.h"
+#include "platform/ImageCodec.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr float COARSEST_SCALE = 0.1f;
+
+int sSamples = 0;
+float sResolutionScale = 1;
+std::vector<Rendering::Overlay*> sOverlays;
+
+/// Where the world is drawn: the window itself when that will do, else targets that are copied to it.
+class WorldSurface {
+public:
+    void Prepare(Int2 window) {
+        mWindow = window;
+        mSize = glm::max(Int2(glm::round(Vec2(window) * sResolutionScale)), 1);
+        Keep(mMultisampled, sSamples > 0, sSamples);
+        Keep(mPlain, sSamples > 0 || mSize != window, 0);
+    }
+
+    Int2 Size() const { return mSize; }
+
+    void Bind() const {
+        if (const auto& target = mMultisampled ? mMultisampled : mPlain)
+            target->Bind();
+        else
+            Gpu::BindWindow(mWindow);
+    }
+
+    /// Leaves the window bound.
+    void Show() const {
+        if (mMultisampled)
+            mMultisampled->CopyTo(*mPlain);
+        if (mPlain)
+            mPlain->CopyToWindow(mWindow);
+        Gpu::BindWindow(mWindow);
+    }
+
+private:
+    void Keep(std::optional<RenderTarget>& target, bool isNeeded, int samples) const {
+        if (!isNeeded)
+            target.reset();
+        else if (!target || target->Size() != mSize || target->Samples() != samples)
+            target.emplace(mSize, samples);
+    }
+
+    Int2 mWindow{};
+    Int2 mSize{};
+    std::optional<RenderTarget> mMultisampled;
+    std::optional<RenderTarget> mPlain;
+};
+
+/// Draws to its target, or else to what is bound, which has `pixels`.
+void DrawCamera(const Camera& camera, Int2 pixels) {
+    static DrawList sList;
+    if (camera.mTarget)
+        camera.mTarget->Bind();
+    if (camera.mClear != Camera::Clear::Nothing)
+        Gpu::Clear(camera.mClear == Camera::Clear::Color ? std::optional(camera.mBackground) : std::nullopt);
+    sList.Draw(camera, camera.mTarget ? camera.mTarget->Size() : pixels);
+}
+
+void DrawWorld(std::span<Camera* const> cameras, Int2 window) {
+    static WorldSurface sWorld;
+    sWorld.Prepare(window);
+    const auto first = std::ranges::find(cameras, nullptr, &Camera::mTarget);
+    if (first == cameras.end() || (*first)->mClear != Camera::Clear::Color) {
+        sWorld.Bind();
+        Gpu::Clear(BLACK);
+    }
+    for (const Camera* camera : cameras) {
+        sWorld.Bind();
+        DrawCamera(*camera, sWorld.Size());
+    }
+    sWorld.Show();
+}
+
+}  // namespace
+
+Rendering::Overlay::Overlay(std::function<void(Int2)> draw) : mDraw(std::move(draw)) {
+    sOverlays.push_back(this);
+}
+
+Rendering::Overlay::~Overlay() {
+    std::erase(sOverlays, this);
+}
+
+void Rendering::SetSamples(int samples) {
+    sSamples = samples > 1 ? samples : 0;
+}
+
+int Rendering::Samples() {
+    return sSamples;
+}
+
+void Rendering::SetResolutionScale(float scale) {
+    sResolutionScale = scale > COARSEST_SCALE ? std::min(scale, 1.0f) : COARSEST_SCALE;
+}
+
+float Rendering::ResolutionScale() {
+    return sResolutionScale;
+}
+
+bool Rendering::DrawFrame() {
+    if (!ThePlatform().window->UseGraphics())
+        return false;
+    Gpu::Counts() = {};
+    const Int2 window = Screen::Size();
+    std::vector<Camera*> cameras = Camera::AllEnabled();
+    std::ranges::stable_sort(cameras, {}, &Camera::mOrder);
+    const auto late = std::ranges::upper_bound(cameras, OVERLAY_ORDER, {}, &Camera::mOrder);
+
+    DrawWorld({cameras.begin(), late}, window);
+    for (const Overlay* overlay : sOverlays) {
+        overlay->mDraw(window);
+        Gpu::SetScissor({});
+    }
+    for (const Camera* camera : std::span(late, cameras.end())) {
+        DrawCamera(*camera, window);
+        Gpu::BindWindow(window);
+    }
+    return true;
+}
+
+std::optional<Bitmap> Rendering::Capture(std::optional<PixelRect> area) {
+    const Int2 from = area ? glm::max(area->origin, 0) : Int2{};
+    const Int2 to = area ? glm::min(area->origin + area->size, Screen::Size()) : Screen::Size();
+    if (to.x <= from.x || to.y <= from.y || !DrawFrame())
+        return std::nullopt;
+    Bitmap picture = Gpu::ReadPixels({from, to - from});
+    for (Pixel& pixel : picture.pixels)
+        pixel.a = UINT8_MAX;
+    return picture;
+}
+
+std::optional<std::string> Rendering::CapturePng(std::optional<PixelRect> area) {
+    const std::optional<Bitmap> picture = Capture(area);
+    return picture ? ImageCodec::EncodePng(*picture) : std::nullopt;
+}

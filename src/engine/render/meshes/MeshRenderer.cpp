@@ -1,0 +1,16 @@
+#include "engine/render/meshes/MeshRenderer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Describe.h"
+
+REGISTER_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (mMesh)
+        list.AddMesh(*mMesh, GetTransform().WorldMatrix());
+}
+
+void MeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    FIELD(mMesh);
+}
