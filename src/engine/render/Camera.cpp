@@ -56,16 +56,16 @@ Ray Camera::ScreenToRay(Vec2 point) const {
 }
 
 void Camera::Describe(Fields& fields) {
-    FIELD(mIsMain);
-    FIELD(mOrthographic);
-    FIELD(mFieldOfView);
-    FIELD(mOrthographicSize);
-    FIELD(mNear);
-    FIELD(mFar);
-    FIELD(mOrder);
-    FIELD(mMask);
-    FIELD(mClear);
-    FIELD(mBackground);
+    fields.Field("isMain", mIsMain);
+    fields.Field("orthographic", mOrthographic);
+    fields.Field("fieldOfView", mFieldOfView);
+    fields.Field("orthographicSize", mOrthographicSize);
+    fields.Field("near", mNear);
+    fields.Field("far", mFar);
+    fields.Field("order", mOrder);
+    fields.Field("mask", mMask);
+    fields.Field("clear", mClear);
+    fields.Field("background", mBackground);
 }
 
 void Camera::OnEnable() {

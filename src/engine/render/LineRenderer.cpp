@@ -28,10 +28,10 @@ void LineRenderer::Submit(DrawList& list) {
 
 void LineRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    FIELD(mPoints);
-    FIELD(mInWorldSpace);
-    FIELD(mWidth);
-    FIELD(mGradient);
+    fields.Field("points", mPoints);
+    fields.Field("inWorldSpace", mInWorldSpace);
+    fields.Field("width", mWidth);
+    fields.Field("gradient", mGradient);
 }
 
 Vec3 LineRenderer::WorldPoint(std::size_t index) const {

@@ -30,10 +30,10 @@ const std::shared_ptr<Material>& Renderer::OwnMaterial() {
 }
 
 void Renderer::Describe(Fields& fields) {
-    FIELD(mMaterial);
-    FIELD(mOrder);
-    FIELD(mColor);
-    FIELD(mValues);
+    fields.Field("material", mMaterial);
+    fields.Field("order", mOrder);
+    fields.Field("color", mColor);
+    fields.Field("values", mValues);
     fields.Field("alpha", mColor.a);
     if (const std::string name{fields.Sought()}; name.starts_with('_')) {
         fields.Property(

@@ -8,7 +8,7 @@ class Material;
 
 /// Base of everything that cameras draw. It shows while it is active and enabled.
 ///
-/// Files and clips know "mMaterial", "mOrder", "mColor", "alpha" and "mValues"; a clip can also name one of the
+/// Files and clips know "material", "order", "color", "alpha" and "values"; a clip can also name one of the
 /// object's own values that starts with "_".
 class Renderer : public Component {
 public:

@@ -12,5 +12,5 @@ void MeshRenderer::Submit(DrawList& list) {
 
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    FIELD(mMesh);
+    fields.Field("mesh", mMesh);
 }

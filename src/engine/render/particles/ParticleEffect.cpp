@@ -10,28 +10,28 @@ void ParticleEffect::Burst::Describe(Fields& fields) {
 }
 
 void ParticleEffect::Describe(Fields& fields) {
-    FIELD(mDuration);
-    FIELD(mLoops);
-    FIELD(mRate);
-    FIELD(mBursts);
-    FIELD(mMostParticles);
-    FIELD(mShape);
-    FIELD(mRadius);
-    FIELD(mAngle);
-    FIELD(mBoxSize);
-    FIELD(mLifetime);
-    FIELD(mSpeed);
-    FIELD(mSize);
-    FIELD(mRotation);
-    FIELD(mSpin);
-    FIELD(mColors);
-    FIELD(mGravity);
-    FIELD(mDrag);
-    FIELD(mSizeOverLife);
-    FIELD(mColorOverLife);
-    FIELD(mSprite);
-    FIELD(mLiesFlat);
-    FIELD(mFollowsEmitter);
+    fields.Field("duration", mDuration);
+    fields.Field("loops", mLoops);
+    fields.Field("rate", mRate);
+    fields.Field("bursts", mBursts);
+    fields.Field("mostParticles", mMostParticles);
+    fields.Field("shape", mShape);
+    fields.Field("radius", mRadius);
+    fields.Field("angle", mAngle);
+    fields.Field("boxSize", mBoxSize);
+    fields.Field("lifetime", mLifetime);
+    fields.Field("speed", mSpeed);
+    fields.Field("size", mSize);
+    fields.Field("rotation", mRotation);
+    fields.Field("spin", mSpin);
+    fields.Field("colors", mColors);
+    fields.Field("gravity", mGravity);
+    fields.Field("drag", mDrag);
+    fields.Field("sizeOverLife", mSizeOverLife);
+    fields.Field("colorOverLife", mColorOverLife);
+    fields.Field("sprite", mSprite);
+    fields.Field("liesFlat", mLiesFlat);
+    fields.Field("followsEmitter", mFollowsEmitter);
 }
 
 void ParticleEffect::Read(const DataValue& data) {

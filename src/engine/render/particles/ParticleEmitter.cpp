@@ -59,8 +59,8 @@ void ParticleEmitter::Submit(DrawList& list) {
 
 void ParticleEmitter::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    FIELD(mEffect);
-    FIELD(mPlaysOnEnable);
+    fields.Field("effect", mEffect);
+    fields.Field("playsOnEnable", mPlaysOnEnable);
     OPERATION(Play);
     OPERATION(Stop);
 }

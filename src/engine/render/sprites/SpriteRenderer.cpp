@@ -23,6 +23,6 @@ void SpriteRenderer::Submit(DrawList& list) {
 
 void SpriteRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    FIELD(mSprite);
-    FIELD(mFacesCamera);
+    fields.Field("sprite", mSprite);
+    fields.Field("facesCamera", mFacesCamera);
 }
