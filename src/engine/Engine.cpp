@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -20,7 +22,10 @@ void Engine::RunFrame(float seconds) {
     scene.Routines().ResumeTimed();
     scene.SendStart();  // Nothing is drawn before it has started.
     Animator::StepAll();
+    ParticleEmitter::AdvanceAll(Time::Delta());
     scene.SendAfterFrame();
+    if (mShowsFrames)
+        Rendering::ShowFrame();
     scene.Routines().ResumeAtEndOfFrame();
 
     scene.Collect();

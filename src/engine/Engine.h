@@ -11,7 +11,13 @@ public:
     /// One frame, `seconds` after the last.
     void RunFrame(float seconds);
 
+    /// Whether each frame is drawn and presented. Off at first: the game runs as well unseen.
+    void SetShowsFrames(bool shows) { mShowsFrames = shows; }
+
     void SendPause(bool paused);
     void SendFocus(bool focused);
     void SendQuit();
+
+private:
+    bool mShowsFrames = false;
 };

@@ -14,14 +14,14 @@ struct CameraSettings {
     enum class Clear { Color, Depth, Nothing };
 
     bool mOrthographic = false;
-    float mFieldOfView = 60;       ///< Vertical, in degrees.
-    float mOrthographicSize = 5;   ///< Half the height seen.
+    float mFieldOfView = 60;      ///< Vertical, in degrees.
+    float mOrthographicSize = 5;  ///< Half the height seen.
     float mNear = 0.3f;
     float mFar = 1000;
     std::optional<float> mAspect;  ///< Width over height; that of the target or the screen unless set.
     int mOrder = 0;                ///< Lower draws first. Above `Rendering::OVERLAY_ORDER` it draws over the widgets.
     LayerMask mMask;
-    Clear mClear = Clear::Color;   ///< `Color` clears the depth too.
+    Clear mClear = Clear::Color;  ///< `Color` clears the depth too.
     Color mBackground = BLACK;
 };
 

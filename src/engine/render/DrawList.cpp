@@ -62,7 +62,8 @@ void DrawList::Draw(const Camera& camera, Int2 pixels) {
     mLooseArray.SetVertices(std::as_bytes(std::span(mLoose.vertices)));
     const auto batchOf = [](const Item& item) { return std::tie(item.material, item.values, item.texture, item.mesh); };
     for (auto first = mItems.begin(); first != mItems.end();) {
-        const auto end = std::find_if(first, mItems.end(), [&](const Item& item) { return batchOf(item) != batchOf(*first); });
+        const auto end =
+            std::find_if(first, mItems.end(), [&](const Item& item) { return batchOf(item) != batchOf(*first); });
         DrawBatch(camera, {first, end});
         first = end;
     }
@@ -100,8 +101,9 @@ void DrawList::Sort() {
     // Like opaque things go from near to far, so that the depth test spares the shading of what is hidden.
     std::ranges::sort(mItems, {}, [](const Item& item) {
         const bool isOpaque = !item.isTransparent;
-        return std::tuple(item.isTransparent, item.order, isOpaque ? item.material : nullptr, isOpaque ? item.mesh : nullptr,
-                          isOpaque ? item.depth : -item.depth, item.mesh != nullptr, item.first);
+        return std::tuple(item.isTransparent, item.order, isOpaque ? item.material : nullptr,
+                          isOpaque ? item.mesh : nullptr, isOpaque ? item.depth : -item.depth, item.mesh != nullptr,
+                          item.first);
     });
 }
 

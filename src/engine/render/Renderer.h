@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    Color mColor;  ///< Multiplies everything else.
+    Color mColor;    ///< Multiplies everything else.
     int mOrder = 0;  ///< Among the opaque, and among the transparent, lower draws first; then the distance decides.
     ShaderValues mValues;  ///< Any but the tint costs this object a draw call of its own.
 

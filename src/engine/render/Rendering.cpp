@@ -130,6 +130,11 @@ bool Rendering::DrawFrame() {
     return true;
 }
 
+void Rendering::ShowFrame() {
+    if (DrawFrame())
+        ThePlatform().window->Present();
+}
+
 std::optional<Bitmap> Rendering::Capture(std::optional<PixelRect> area) {
     const Int2 from = area ? glm::max(area->origin, 0) : Int2{};
     const Int2 to = area ? glm::min(area->origin + area->size, Screen::Size()) : Screen::Size();

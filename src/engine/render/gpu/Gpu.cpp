@@ -40,7 +40,8 @@ void Gpu::Clear(std::optional<Color> color) {
 
 Bitmap Gpu::ReadPixels(PixelRect rect) {
     Bitmap bitmap(rect.size);
-    glReadPixels(rect.origin.x, rect.origin.y, rect.size.x, rect.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glReadPixels(rect.origin.x, rect.origin.y, rect.size.x, rect.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     return bitmap;
 }
 

@@ -40,7 +40,7 @@ void SetState(const DrawState& state);
 void SetScissor(std::optional<PixelRect> rect);  ///< None lets drawing go everywhere again.
 void BindWindow(Int2 size);                      ///< Draws to all of the window from now on.
 void Clear(std::optional<Color> color);          ///< Clears the depth, and the colour when there is one.
-Bitmap ReadPixels(PixelRect rect);                  ///< Of the bound target, which must not be multisampled.
+Bitmap ReadPixels(PixelRect rect);               ///< Of the bound target, which must not be multisampled.
 void Finish();                                   ///< Returns when all that was asked for has been drawn.
 
 /// What was drawn since the frame began.

@@ -116,8 +116,10 @@ private:
             case Kind::Lathe: return Sweep(RoundTrack(Sides(), Get("core", Vec2{})), ReadProfile());
             case Kind::Extrusion: return Extrude(List("outline", 3).As<std::vector<Vec2>>());
             case Kind::Star:
-                return Extrude(Shapes::StarOutline(Pieces("points", 5, 2), Get("radius", 0.5f), Get("innerRadius", 0.25f)));
-            case Kind::Tube: return Shapes::Tube(List("path", 2).As<std::vector<Vec3>>(), Get("radius", 0.05f), Sides());
+                return Extrude(
+                    Shapes::StarOutline(Pieces("points", 5, 2), Get("radius", 0.5f), Get("innerRadius", 0.25f)));
+            case Kind::Tube:
+                return Shapes::Tube(List("path", 2).As<std::vector<Vec3>>(), Get("radius", 0.05f), Sides());
         }
         return {};
     }

@@ -5,14 +5,14 @@
 #include "engine/render/meshes/Composition.h"
 
 VertexArray Mesh::MakeVertexArray() {
-    return VertexArray(
-        {sizeof(Vertex),
-         {{0, 3, offsetof(Vertex, position)},
-          {1, 4, offsetof(Vertex, color)},
-          {2, 2, offsetof(Vertex, uv)},
-          {3, 3, offsetof(Vertex, normal)},
-          {4, 2, offsetof(Vertex, finish)}}},
-        {sizeof(Instance), {{5, 4, 0}, {6, 4, sizeof(Vec4)}, {7, 4, 2 * sizeof(Vec4)}, {8, 4, offsetof(Instance, tint)}}});
+    return VertexArray({sizeof(Vertex),
+                        {{0, 3, offsetof(Vertex, position)},
+                         {1, 4, offsetof(Vertex, color)},
+                         {2, 2, offsetof(Vertex, uv)},
+                         {3, 3, offsetof(Vertex, normal)},
+                         {4, 2, offsetof(Vertex, finish)}}},
+                       {sizeof(Instance),
+                        {{5, 4, 0}, {6, 4, sizeof(Vec4)}, {7, 4, 2 * sizeof(Vec4)}, {8, 4, offsetof(Instance, tint)}}});
 }
 
 void Mesh::Draw(std::span<const Instance> instances) const {

@@ -7,7 +7,8 @@ MeshData Shapes::Box(Vec3 size, float rounding, int steps) {
     rounding = std::min({rounding, half.x, half.y, half.z});
     if (rounding <= 0) {
         const Track track = OutlineTrack({{half.x, half.z}, {-half.x, half.z}, {-half.x, -half.z}, {half.x, -half.z}});
-        return Sweep(track, {{{0, -half.y}, {0, -1}}, {{0, -half.y}, {1, 0}}, {{0, half.y}, {1, 0}}, {{0, half.y}, {0, 1}}});
+        return Sweep(track,
+                     {{{0, -half.y}, {0, -1}}, {{0, -half.y}, {1, 0}}, {{0, half.y}, {1, 0}}, {{0, half.y}, {0, 1}}});
     }
     const Vec3 core = size - 2 * rounding;
     Profile profile;
@@ -41,7 +42,8 @@ MeshData Shapes::Torus(float radius, float thickness, int sides, int tubeSides) 
 MeshData Shapes::Quad(Vec2 size) {
     MeshData quad{.indices = {0, 1, 2, 0, 2, 3}};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
-        quad.vertices.push_back({.position = {(corner.x - 0.5f) * size.x, 0, (corner.y - 0.5f) * size.y}, .uv = corner});
+        quad.vertices.push_back(
+            {.position = {(corner.x - 0.5f) * size.x, 0, (corner.y - 0.5f) * size.y}, .uv = corner});
     return quad;
 }
 

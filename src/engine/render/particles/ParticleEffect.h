@@ -41,9 +41,9 @@ public:
 
     Vec2 mLifetime{1};  ///< Seconds.
     Vec2 mSpeed{1};
-    Vec2 mSize{0.1f};     ///< The sprite's width in the world.
-    Vec2 mRotation{0};    ///< Degrees.
-    Vec2 mSpin{0};        ///< Degrees a second.
+    Vec2 mSize{0.1f};            ///< The sprite's width in the world.
+    Vec2 mRotation{0};           ///< Degrees.
+    Vec2 mSpin{0};               ///< Degrees a second.
     std::vector<Color> mColors;  ///< Each takes one of them; white if there are none.
     float mGravity = 0;          ///< Units a second squared, downwards.
     float mDrag = 0;             ///< How fast the speed dies away, per second.
