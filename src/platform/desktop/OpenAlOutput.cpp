@@ -112,9 +112,6 @@ private:
 };
 
 std::shared_ptr<OpenAlContext> OpenSoundCard() {
-    // OpenAL takes the first driver that starts, and leaves the null one out unless it is named. What the player has
-    // set stays.
-    setenv("ALSOFT_DRIVERS", "pipewire,pulse,alsa,null", 0);
     auto context = std::make_shared<OpenAlContext>(alcOpenDevice(nullptr), nullptr);
     if (!context->context)
         Log::Info("There is no sound card; the game will be silent");
@@ -122,7 +119,7 @@ std::shared_ptr<OpenAlContext> OpenSoundCard() {
 }
 
 std::shared_ptr<OpenAlContext> OpenLoopback() {
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);  // Spares OpenAL its search for a sound server.
     // clang-format off
     constexpr ALCint ATTRIBUTES[] = {
         ALC_FREQUENCY, LoopbackOutput::FORMAT.framesPerSecond,

@@ -6,7 +6,7 @@
 
 struct OpenAlContext;
 
-/// The sound card. Without one the voices go to OpenAL's null device, and if even that fails there are no voices.
+/// The sound card. Without one there are no voices, and the game is silent.
 class OpenAlOutput : public AudioOutput {
 public:
     OpenAlOutput();
