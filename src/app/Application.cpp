@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -51,11 +52,15 @@ void Application::Start(std::string_view scene) {
 
 void Application::Run() {
     Clock& clock = *ThePlatform().clock;
+    const Window& window = *ThePlatform().window;
+    mEngine.SetShowsFrames(true);
     double lastFrame = clock.Monotonic();
     double nextFrame = lastFrame;
-    while (!ThePlatform().window->QuitRequested()) {
+    while (!window.QuitRequested()) {
         const double now = clock.Monotonic();
         RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
+        if (mPaused && window.NeedsRepaint())
+            Rendering::ShowFrame();
         // Counted from when the frame was due, so that oversleeping does not add up; but lost time is not made up for.
         nextFrame = std::max(nextFrame + FrameInterval(), clock.Monotonic());
         clock.Sleep(nextFrame - clock.Monotonic());

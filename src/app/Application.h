@@ -23,13 +23,11 @@ public:
     /// Throws `std::runtime_error` when the scene cannot be loaded.
     void Start(std::string_view scene);
 
-    /// Frames in real time until the player quits, sleeping between them.
+    /// Shows frames in real time until the player quits, sleeping between them.
     void Run();
 
     /// One frame, `seconds` after the last. Without the focus the game is paused, and nothing moves.
     void RunFrame(float seconds);
-
-    bool IsPaused() const { return mPaused; }
 
 private:
     void TakeInput();

@@ -33,5 +33,6 @@ public:
     /// Makes an OpenGL ES 3.0 context current whose default framebuffer, with depth and stencil, has `Size()`.
     /// The context lives as long as the window. False, with the reason logged, when there can be none.
     virtual bool UseGraphics() = 0;
-    virtual void Present() = 0;  ///< Shows what was drawn.
+    virtual void Present() = 0;                          ///< Shows what was drawn.
+    virtual bool NeedsRepaint() const { return false; }  ///< It was uncovered or resized since the last `Present`.
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/ImageCodec.h"
 #include "support/Process.h"
 
 namespace {
@@ -13,6 +14,14 @@ TEST(Drive, PrintsTheStateAndEndsWell) {
     EXPECT_THAT(drive.Output(), testing::MatchesRegex("\\{\"scene\":\"[A-Za-z]+\"[^\n]*\\}\n"));
 }
 
+TEST(Drive, DrawsPicturesOfTheWindowsSizeWithNoDisplay) {
+    Process drive({Process::Built("vantrel-drive"), "--strict", "--size", "90x160", "-"},
+                  {.environment = {"DISPLAY"}, .input = "#! --size 1x1\nshot tall.png\nresize 200x100\nshot wide.png"});
+    ASSERT_EQ(drive.Wait(), 0) << drive.Errors();
+    EXPECT_EQ(ImageCodec::DecodePng(ReadFile(drive.WorkingFolder() / "tall.png")).value().size, glm::ivec2(90, 160));
+    EXPECT_EQ(ImageCodec::DecodePng(ReadFile(drive.WorkingFolder() / "wide.png")).value().size, glm::ivec2(200, 100));
+}
+
 TEST(Drive, StopsAtTheFirstFailureAndSaysWhere) {
     const std::pair<std::string, const char*> cases[] = {
         {"wait 0.1\nexpect scene \"Moon\"", "-:2: expect scene \"Moon\": scene is"},
@@ -22,6 +31,7 @@ TEST(Drive, StopsAtTheFirstFailureAndSaysWhere) {
         {"wait 1 2", "too much"},
         {"key Hyper", "no key"},
         {"active Nobody", "no object"},
+        {"shot nowhere/a.png", "cannot write"},
         {"#! --scene Moon", "no scene"},
         {"#! --size 0x5", "not a size"},
     };

@@ -1,7 +1,10 @@
 #include "support/TestGame.h"
 
+#include <fstream>
+
 #include "engine/assets/AssetFolder.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -108,6 +111,14 @@ void TestGame::Resize(Int2 size) {
 void TestGame::SetFocus(bool focused) {
     mWindow.SetFocus(focused);
     Frames();
+}
+
+void TestGame::Shot(const std::filesystem::path& file) {
+    const std::optional<std::string> png = Rendering::CapturePng();
+    if (!png)
+        throw std::runtime_error("the frame cannot be drawn");
+    if (!(std::ofstream(file, std::ios::binary) << *png << std::flush))
+        throw std::runtime_error(fmt::format("cannot write {}", file.c_str()));
 }
 
 void TestGame::LoadScene(std::string_view name) {

@@ -53,6 +53,8 @@ public:
     void Resize(Int2 size);
     void SetFocus(bool focused);
 
+    void Shot(const std::filesystem::path& file);  ///< Draws the frame as it stands to a PNG.
+
     void LoadScene(std::string_view name);  ///< Returns after the scene's first frame.
     /// Adds a file to the assets, or hides one, for this game only: `WriteAsset("Scenes/Test.json", R"({...})")`.
     void WriteAsset(const std::filesystem::path& path, std::string_view content);

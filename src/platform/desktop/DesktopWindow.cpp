@@ -91,6 +91,7 @@ void DesktopWindow::SetTextInput(bool on) {
 
 void DesktopWindow::Present() {
     SDL_GL_SwapWindow(mSurface.Handle());
+    mNeedsRepaint = false;
 }
 
 void DesktopWindow::FitDisplay() {
@@ -110,7 +111,8 @@ void DesktopWindow::NoteWindowState(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT)
         return;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: mSize = mSurface.PixelSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: mSize = mSurface.PixelSize(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED: mNeedsRepaint = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: mFocused = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: mFocused = false; break;
         default: break;

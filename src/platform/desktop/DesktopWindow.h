@@ -23,6 +23,7 @@ public:
     void SetTextInput(bool on) override;
     bool UseGraphics() override { return true; }
     void Present() override;
+    bool NeedsRepaint() const override { return mNeedsRepaint; }
 
 private:
     void FitDisplay();
@@ -35,4 +36,5 @@ private:
     glm::ivec2 mSize{};
     bool mFocused = true;
     bool mQuitRequested = false;
+    bool mNeedsRepaint = true;
 };

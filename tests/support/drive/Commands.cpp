@@ -82,6 +82,8 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { game.SetFocus(SwitchIn(words)); }},
     {"scene", "NAME", "loads a scene",
         [](TestGame& game, Words& words) { game.LoadScene(words.Word()); }},
+    {"shot", "FILE", "draws the frame to a PNG",
+        [](TestGame& game, Words& words) { game.Shot(words.Rest()); }},
     {"state", "", "prints the state as one line of JSON", PrintState},
     {"expect", "KEY JSON", "fails unless that field of the state has that value", Expect},
     {"active", "NAME", "fails unless that object is active", ExpectActive<true>},
