@@ -43,13 +43,9 @@ std::optional<size_t> TakeSpriteTag(std::string_view& text) {
     return index;
 }
 
-std::array<Vec2, 4> CornersOf(Rect rect) {
-    return {rect.min, Vec2{rect.min.x, rect.max.y}, rect.max, Vec2{rect.max.x, rect.min.y}};
-}
-
 }  // namespace
 
-void TextLayout::Read(std::string_view text, Font& font, const TextFormat& format) {
+void TextLayout::Read(std::string_view text, const Font& font, const TextFormat& format) {
     mFormat = format;
     mCapHeight = font.CapHeight();
     mSymbols.clear();
@@ -62,13 +58,13 @@ void TextLayout::Read(std::string_view text, Font& font, const TextFormat& forma
     }
 }
 
-bool TextLayout::ReadTag(std::string_view& text, Font& font, bool& bold) {
+bool TextLayout::ReadTag(std::string_view& text, const Font& font, bool& bold) {
     if (TakePrefix(text, "<b>")) {
         bold = true;
     } else if (TakePrefix(text, "</b>")) {
         bold = false;
     } else if (const std::optional<size_t> index = TakeSpriteTag(text)) {
-        Sprite* sprite = font.InlineSprite(*index);
+        const Sprite* sprite = font.InlineSprite(*index);
         mLacksGlyph |= !sprite;
         mSymbols.push_back({INLINE_OBJECT, SPRITE_GAP + SPRITE_SIZE, nullptr, sprite, false});
     } else {
@@ -77,8 +73,8 @@ bool TextLayout::ReadTag(std::string_view& text, Font& font, bool& bold) {
     return true;
 }
 
-void TextLayout::ReadCharacter(char32_t code, Font& font, bool bold) {
-    Glyph& glyph = font.GlyphOf(IsBlank(code) || code == NO_BREAK_SPACE ? ' ' : code);
+void TextLayout::ReadCharacter(char32_t code, const Font& font, bool bold) {
+    const Glyph& glyph = font.GlyphOf(IsBlank(code) || code == NO_BREAK_SPACE ? ' ' : code);
     mLacksGlyph |= glyph.isMissing;
     const float advance = glyph.advance + (bold ? BOLD_EXTRA_ADVANCE : 0);
     mSymbols.push_back({code, advance, glyph.HasInk() ? &glyph : nullptr, nullptr, bold});
@@ -194,7 +190,7 @@ void TextLayout::PlaceLine(const Line& line, Vec2 pen) {
         const Symbol& symbol = mSymbols[i];
         if (symbol.glyph || symbol.sprite) {
             const Rect quad = symbol.glyph ? symbol.glyph->quad : Rect{spriteCorner, spriteCorner + SPRITE_SIZE};
-            mPlaced.push_back({CornersOf({pen + quad.min * mSize, pen + quad.max * mSize}), pen.y, symbol.glyph,
+            mPlaced.push_back({Rect{pen + quad.min * mSize, pen + quad.max * mSize}.Corners(), pen.y, symbol.glyph,
                                symbol.sprite, symbol.bold});
         }
         pen.x += symbol.advance * mSize;

@@ -31,8 +31,8 @@ struct PlacedGlyph {
 
     std::array<Vec2, 4> corners;
     float baseline;
-    Glyph* glyph;    ///< Null for an inline sprite.
-    Sprite* sprite;  ///< Null for a character.
+    const Glyph* glyph;    ///< Null for an inline sprite.
+    const Sprite* sprite;  ///< Null for a character.
     bool bold;
 };
 
@@ -40,7 +40,7 @@ struct PlacedGlyph {
 class TextLayout {
 public:
     /// The first step: reads the characters and the markup.
-    void Read(std::string_view text, Font& font, const TextFormat& format);
+    void Read(std::string_view text, const Font& font, const TextFormat& format);
 
     /// The second step, which can be repeated for other boxes. `page` counts from 0.
     void Place(Rect box, int page = 0);
@@ -61,8 +61,8 @@ private:
     struct Symbol {
         char32_t code;
         float advance;
-        Glyph* glyph;
-        Sprite* sprite;
+        const Glyph* glyph;
+        const Sprite* sprite;
         bool bold;
     };
 
@@ -79,8 +79,8 @@ private:
         bool splitsWord = false;
     };
 
-    bool ReadTag(std::string_view& text, Font& font, bool& bold);
-    void ReadCharacter(char32_t code, Font& font, bool bold);
+    bool ReadTag(std::string_view& text, const Font& font, bool& bold);
+    void ReadCharacter(char32_t code, const Font& font, bool bold);
 
     Line BreakLine(size_t begin, float maxWidth) const;
     Line MakeLine(size_t begin, size_t next, bool splitsWord) const;
