@@ -1,12 +1,14 @@
 #include "engine/text/Font.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 #include <freetype/freetype.h>
 #include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 
+#include "engine/assets/Fields.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace {
@@ -57,21 +59,33 @@ struct Font::Face {
     }
 };
 
-Font::Font(const std::string& file, float embolden, std::vector<std::shared_ptr<Sprite>> sprites)
-    : mFace(std::make_unique<Face>()), mSprites(std::move(sprites)) {
-    const std::filesystem::path path = std::filesystem::path(SYSTEM_FONTS) / file;
+Font::Font() : mFace(std::make_unique<Face>()) {}
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Default() {
+    return Resources::Load<Font>("Fonts/Default");
+}
+
+void Font::Describe(Fields& fields) {
+    fields.Field("file", mFile);
+    fields.Field("embolden", mEmbolden);
+    fields.Field("sprites", mSprites);
+}
+
+void Font::Read(const DataValue& data) {
+    Asset::Read(data);
+    const std::filesystem::path path = std::filesystem::path(SYSTEM_FONTS) / mFile;
     if (FT_Init_FreeType(&mFace->library) || FT_New_Face(mFace->library, path.c_str(), 0, &mFace->face) ||
         FT_Set_Pixel_Sizes(mFace->face, 0, GlyphAtlas::TEXELS_PER_EM))
-        throw std::runtime_error("cannot read the font " + path.string());
+        data.Fail("cannot read the font " + path.string());
 
     const FT_Int reach = GlyphAtlas::REACH;
     FT_Property_Set(mFace->library, "bsdf", "spread", &reach);
-    mFace->embolden = std::lround(embolden * TEXELS_PER_EM * STEPS_PER_TEXEL);
+    mFace->embolden = std::lround(mEmbolden * TEXELS_PER_EM * STEPS_PER_TEXEL);
     if (const FT_GlyphSlot capital = mFace->Load(FT_Get_Char_Index(mFace->face, 'H')))
         mCapHeight = ToEms(capital->metrics.horiBearingY);
 }
-
-Font::~Font() = default;
 
 const Glyph& Font::GlyphOf(char32_t code) const {
     const auto [entry, isNew] = mGlyphs.try_emplace(code);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/math/Geometry.h"
 
 class Sprite;
@@ -26,11 +27,10 @@ struct Glyph {
 ///     { "file": "comfortaa/Comfortaa-Bold.ttf", "embolden": 0.02, "sprites": ["Sprites/UI/Star"] }
 ///
 /// The file lies in the system's TrueType folder; `embolden` is in ems; `<sprite=N>` counts from 0.
-class Font {
+class Font : public Asset {
 public:
-    /// Throws `std::runtime_error` when the file is no font.
-    Font(const std::string& file, float embolden, std::vector<std::shared_ptr<Sprite>> sprites);
-    ~Font();
+    Font();
+    ~Font() override;
 
     /// "Fonts/Default", which a text uses unless it names another.
     static std::shared_ptr<Font> Default();
@@ -43,9 +43,14 @@ public:
     /// Where the glyph lies in the `GlyphAtlas`. Only while drawing.
     Rect UvOf(const Glyph& glyph) const;
 
+    void Describe(Fields& fields) override;
+    void Read(const DataValue& data) override;
+
 private:
     struct Face;
 
+    std::string mFile;
+    float mEmbolden = 0;
     std::unique_ptr<Face> mFace;
     std::vector<std::shared_ptr<Sprite>> mSprites;
     float mCapHeight = 0;

@@ -168,7 +168,7 @@ void TextLayout::Place(Rect box, int page) {
     const int lines = std::min(linesPerPage, block.lines - firstLine);
 
     const Vec2 size = Vec2{block.width, HeightOf(lines)} * mSize;
-    mExtent.min = box.min + (room - size) * mFormat.align;
+    mExtent.min = box.min + (room - size) * PointOf(mFormat.align);
     mExtent.max = mExtent.min + size;
 
     // Capitals are centred in their line, which is what makes a label look centred on its button.
@@ -178,7 +178,7 @@ void TextLayout::Place(Rect box, int page) {
         const Line line = BreakLine(begin, room.x / mSize);
         begin = line.next;
         if (row >= 0) {
-            PlaceLine(line, {box.min.x + (room.x - line.width * mSize) * mFormat.align.x,
+            PlaceLine(line, {box.min.x + (room.x - line.width * mSize) * PointOf(mFormat.align).x,
                              firstBaseline - row * mFormat.lineHeight * mSize});
         }
     }

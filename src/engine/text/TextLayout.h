@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Align.h"
 #include "engine/math/Geometry.h"
 
 class Font;
@@ -15,7 +16,7 @@ struct Glyph;
 struct TextFormat {
     float size = 48;         ///< The height of the em, in the units of the box.
     float shrink = 0.5f;     ///< The least share of `size` that it shrinks to in order to fit; 1 never shrinks.
-    Vec2 align{0.5f, 0.5f};  ///< (0, 0) is bottom left, (1, 1) top right.
+    Align align = Align::Center;
     float lineHeight = 1.25f;  ///< Ems from one baseline to the next.
     bool wrap = true;
     bool bold = false;

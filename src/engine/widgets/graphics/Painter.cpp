@@ -121,10 +121,8 @@ void Painter::Box(Rect rect, const BoxStyle& style) {
          MakeLook(Kind::Box, style.color, {half - radius, radius, style.stroke}, style.blur));
 }
 
-void Painter::Picture(Rect rect, const Sprite& sprite, Color color, Rect part) {
-    const auto& [texture, uv] = sprite.Region();
-    Quad(rect.Corners(), {uv.min + uv.Size() * part.min, uv.min + uv.Size() * part.max}, MakeLook(Kind::Picture, color),
-         texture.get());
+void Painter::Picture(Rect rect, const Texture& texture, Rect uv, Color color) {
+    Quad(rect.Corners(), uv, MakeLook(Kind::Picture, color), &texture);
 }
 
 void Painter::Character(const GlyphQuad& quad) {

@@ -9,7 +9,6 @@
 #include "engine/render/gpu/VertexArray.h"
 #include "engine/widgets/Inherited.h"
 
-class Sprite;
 struct GlyphQuad;
 
 /// A rounded box. Lengths are in canvas units.
@@ -39,7 +38,7 @@ public:
     void KeepOnly(std::initializer_list<HalfPlane> planes);
 
     void Box(Rect rect, const BoxStyle& style);
-    void Picture(Rect rect, const Sprite& sprite, Color color, Rect part = {{0, 0}, {1, 1}});
+    void Picture(Rect rect, const Texture& texture, Rect uv, Color color);
     void Character(const GlyphQuad& quad);
 
     /// Draws all that was collected on the bound target, and forgets it.
