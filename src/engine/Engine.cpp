@@ -7,6 +7,8 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/input/Pointers.h"
 
 Engine::~Engine() {
     Scenes::Unload();
@@ -18,12 +20,14 @@ void Engine::RunFrame(float seconds) {
     Time::Advance(seconds);
 
     scene.SendStart();
+    Pointers::SendEvents();
     scene.SendFrame();
     scene.Routines().ResumeTimed();
     scene.SendStart();  // Nothing is drawn before it has started.
     Animator::StepAll();
     ParticleEmitter::AdvanceAll(Time::Delta());
     scene.SendAfterFrame();
+    Widgets::LayOut();
     if (mShowsFrames)
         Rendering::ShowFrame();
     scene.Routines().ResumeAtEndOfFrame();

@@ -108,8 +108,7 @@ void UiRect::PlaceAt(Rect rect) {
     const Rect parent = ParentRect();
     SetAnchors({0, 1}, {0, 1});
     // Rounding in a caller's sums must not count as a change, or a layout would never settle.
-    if (SquaredLength(rect.Size() - mSize) > 1e-4f)
-        SetSize(rect.Size());
+    SetSize(glm::mix(rect.Size(), mSize, glm::lessThan(glm::abs(rect.Size() - mSize), Vec2{0.01f})));
     SetAnchoredPosition(rect.min + rect.Size() * mPivot - Vec2{parent.min.x, parent.max.y});
 }
 
