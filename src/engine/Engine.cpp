@@ -10,6 +10,8 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Pointers.h"
 
+Engine::Engine() : mInterface(Widgets::Draw) {}
+
 Engine::~Engine() {
     Scenes::Unload();
     Resources::ReleaseAll();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/Rendering.h"
+
 /// Runs the scene, a frame at a time. There is one at a time; when it goes, every object goes with it.
 class Engine {
 public:
-    Engine() = default;
+    Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
@@ -19,5 +21,6 @@ public:
     void SendQuit();
 
 private:
+    Rendering::Overlay mInterface;
     bool mShowsFrames = false;
 };

@@ -111,7 +111,8 @@ Rect Font::UvOf(const Glyph& glyph) const {
         // Distances are taken from a bitmap: taken from the outline they are slow, and wrong where contours overlap.
         const FT_GlyphSlot slot = mFace->Load(glyph.index);
         if (slot && !FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) && !FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
-            glyph.uv = GlyphAtlas::Shared().Add(Int2(slot->bitmap.width, slot->bitmap.rows), RowsFromBottom(slot->bitmap));
+            glyph.uv =
+                GlyphAtlas::Shared().Add(Int2(slot->bitmap.width, slot->bitmap.rows), RowsFromBottom(slot->bitmap));
     }
     return *glyph.uv;
 }

@@ -9,7 +9,7 @@
 /// 0.5, so the same picture is sharp at every size and can be drawn fatter for bold text and outlines.
 class GlyphAtlas {
 public:
-    static constexpr int SIZE = 2048;        ///< Texels a side.
+    static constexpr int SIZE = 2048;  ///< Texels a side.
     static constexpr int TEXELS_PER_EM = 72;
     static constexpr int REACH = 14;  ///< Texels from the edge at which the distance reads 0 outside and 1 inside.
 

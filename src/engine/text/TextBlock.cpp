@@ -1,5 +1,6 @@
 #include "engine/text/TextBlock.h"
 
+#include "engine/render/materials/ShaderValues.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
@@ -10,6 +11,13 @@ namespace {
 constexpr float BOLD_GAIN = 0.018f;
 constexpr float SHADOW_BLUR = 0.03f;
 constexpr float WIDEST_OUTLINE = 0.14f;  // the atlas knows no distances much beyond this
+
+TextPaint Dressed(TextPaint paint, const ShaderValues& material) {
+    paint.color = paint.color * material.GetColor("_Face");
+    paint.outline = material.GetColor("_Outline", paint.outline);
+    paint.shadow = material.GetColor("_Shadow", paint.shadow);
+    return paint;
+}
 
 }  // namespace
 
@@ -49,16 +57,17 @@ TextLayout& TextBlock::LayOutIn(Rect box) {
     return mLayout;
 }
 
-std::span<const GlyphQuad> TextBlock::Quads(Rect box) {
+std::span<const GlyphQuad> TextBlock::Quads(Rect box, const ShaderValues* material) {
     static std::vector<GlyphQuad> quads;
     quads.clear();
     LayOutIn(box);
 
-    const auto faded = [&](Color color) { return color.WithAlpha(color.a * paint.color.a); };
-    const float outline = paint.outline.a > 0 ? std::min(paint.outlineWidth, WIDEST_OUTLINE) : 0;
-    AddLayer({.color = faded(paint.shadow), .fatter = outline, .drop = paint.shadowDrop, .blur = SHADOW_BLUR}, quads);
-    AddLayer({.color = faded(paint.outline), .fatter = outline}, quads);
-    AddLayer({.color = paint.color, .hasSprites = true}, quads);
+    const TextPaint used = material ? Dressed(paint, *material) : paint;
+    const auto faded = [&](Color color) { return color.WithAlpha(color.a * used.color.a); };
+    const float outline = used.outline.a > 0 ? std::min(used.outlineWidth, WIDEST_OUTLINE) : 0;
+    AddLayer({.color = faded(used.shadow), .fatter = outline, .drop = used.shadowDrop, .blur = SHADOW_BLUR}, quads);
+    AddLayer({.color = faded(used.outline), .fatter = outline}, quads);
+    AddLayer({.color = used.color, .hasSprites = true}, quads);
     return quads;
 }
 

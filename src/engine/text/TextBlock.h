@@ -6,6 +6,8 @@
 #include "engine/math/Color.h"
 #include "engine/text/TextLayout.h"
 
+class ShaderValues;
+
 /// The colours of a text. A shadow and an outline fade with the letters.
 struct TextPaint {
     Color color = WHITE;
@@ -43,8 +45,9 @@ public:
     void Invalidate() { mPlaced.reset(); }
     int LayoutCount() const { return mLayoutCount; }
 
-    /// Shadows, outlines and letters, in the order of drawing. Only while drawing; good until the next call on any text.
-    std::span<const GlyphQuad> Quads(Rect box);
+    /// Shadows, outlines and letters, in the order of drawing. Only while drawing; good until the next call on any
+    /// text. A material's "_Face" tints the letters; its "_Outline" and "_Shadow" replace those of the paint.
+    std::span<const GlyphQuad> Quads(Rect box, const ShaderValues* material);
 
 private:
     struct Layer;

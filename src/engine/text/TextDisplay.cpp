@@ -19,8 +19,6 @@ void TextDisplay::DescribeText(Fields& fields) {
     fields.Field("paged", format.paged);
 
     TextPaint& paint = mBlock.paint;
-    fields.Field("color", paint.color);
-    fields.Field("alpha", paint.color.a);
     fields.Field("outline", paint.outline);
     fields.Field("outlineWidth", paint.outlineWidth);
     fields.Field("shadow", paint.shadow);

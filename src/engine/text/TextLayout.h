@@ -14,8 +14,8 @@ struct Glyph;
 
 /// How a text is set in its box.
 struct TextFormat {
-    float size = 48;         ///< The height of the em, in the units of the box.
-    float shrink = 0.5f;     ///< The least share of `size` that it shrinks to in order to fit; 1 never shrinks.
+    float size = 48;      ///< The height of the em, in the units of the box.
+    float shrink = 0.5f;  ///< The least share of `size` that it shrinks to in order to fit; 1 never shrinks.
     Align align = Align::Center;
     float lineHeight = 1.25f;  ///< Ems from one baseline to the next.
     bool wrap = true;

@@ -44,11 +44,14 @@ void UiRect::Describe(Fields& fields) {
         SetAnchor(anchor->As<Anchor>());
     else if (fields.Take("size"))
         SetAnchor(Anchor::Center);
-    fields.Property("anchorMin", [this] { return mAnchorMin; }, [this](Vec2 min) { SetAnchors(min, mAnchorMax); });
-    fields.Property("anchorMax", [this] { return mAnchorMax; }, [this](Vec2 max) { SetAnchors(mAnchorMin, max); });
+    fields.Property(
+        "anchorMin", [this] { return mAnchorMin; }, [this](Vec2 min) { SetAnchors(min, mAnchorMax); });
+    fields.Property(
+        "anchorMax", [this] { return mAnchorMax; }, [this](Vec2 max) { SetAnchors(mAnchorMin, max); });
     PROPERTY("pivot", Pivot, SetPivot);
     PROPERTY("at", AnchoredPosition, SetAnchoredPosition);
-    fields.Property("size", [this] { return mSize; }, [this](Vec2 size) { SetSize(size); });
+    fields.Property(
+        "size", [this] { return mSize; }, [this](Vec2 size) { SetSize(size); });
     fields.Field("margin", mMargin);
     fields.Field("flex", mFlex);
     fields.Field("loose", mLoose);

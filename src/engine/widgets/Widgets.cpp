@@ -114,7 +114,7 @@ SceneObject* Widgets::HitTest(Vec2 point) {
     return hit;
 }
 
-void Widgets::Draw(Int2 targetSize) {
+void Widgets::Draw(Int2 windowSize) {
     static Painter painter;
     LayOut();
     WalkAll([](const Inherited& inherited) { return inherited.alpha > 0; },
@@ -122,5 +122,5 @@ void Widgets::Draw(Int2 targetSize) {
                 painter.MoveTo(widget.GetTransform().WorldMatrix(), inherited);
                 widget.Draw(painter);
             });
-    painter.Flush(Screen::Size(), targetSize);
+    painter.Flush(windowSize);
 }

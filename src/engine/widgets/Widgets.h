@@ -20,7 +20,7 @@ Inherited InheritedBy(const SceneObject& object);
 /// The frontmost object that catches the pointer at this screen point, or null.
 SceneObject* HitTest(Vec2 point);
 
-/// Draws on the bound target, whose size need not be the screen's.
-void Draw(Int2 targetSize);
+/// Draws on the window, which is bound and has this size.
+void Draw(Int2 windowSize);
 
 }  // namespace Widgets

@@ -8,8 +8,8 @@ class Text;
 enum class Key;
 
 /// One line of typed text. A click begins the editing; Return, Escape or a press elsewhere ends it.
-/// In a file: "text", "password", "maxLength", "onChanged", "onEndEdit"; the "label" that shows it, in a clipped parent;
-/// a "caret" under the label, anchored at its left; a "placeholder" that shows while it is empty.
+/// In a file: "text", "password", "maxLength", "onChanged", "onEndEdit"; the "label" that shows it, in a clipped
+/// parent; a "caret" under the label, anchored at its left; a "placeholder" that shows while it is empty.
 class InputField final : public Control {
 public:
     /// Whether keys go to some field now, so that shortcuts should keep still.

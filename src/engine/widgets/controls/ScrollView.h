@@ -4,8 +4,8 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/input/PointerEvent.h"
 
-/// Moves a "content" rectangle inside its parent, the viewport, by dragging, flinging and the wheel. Put a `Clip` on the
-/// viewport to hide the rest. While it is disabled the content stays where it is.
+/// Moves a "content" rectangle inside its parent, the viewport, by dragging, flinging and the wheel. Put a `Clip` on
+/// the viewport to hide the rest. While it is disabled the content stays where it is.
 ///
 /// In a file also: "horizontal", "vertical", "elastic", "friction", "onDragBegin", "onDragEnd", and a "thumb" whose
 /// anchors show in its parent which part of the height is in view.
@@ -47,7 +47,7 @@ private:
     Ref<UiRect> mThumb;
     bool mHorizontal = false;
     bool mVertical = true;
-    bool mElastic = true;  // it can be pulled past its ends, and springs back
+    bool mElastic = true;    // it can be pulled past its ends, and springs back
     float mFriction = 2.5f;  // the speed falls to 1/e of itself this many times a second
     Event<> mDragBegan;
     Event<> mDragEnded;

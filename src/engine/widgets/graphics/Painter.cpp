@@ -61,9 +61,9 @@ void main() {
 #endif
 )";
 
-PixelRect ToPixels(Rect rect, Vec2 scale) {
-    const Int2 min = glm::round(rect.min * scale);
-    const Int2 max = glm::round(rect.max * scale);
+PixelRect ToPixels(Rect rect) {
+    const Int2 min = glm::round(rect.min);
+    const Int2 max = glm::round(rect.max);
     return {min, glm::max(max - min, 0)};
 }
 
@@ -171,7 +171,7 @@ Painter::Batch& Painter::BatchFor(const Texture* pictures) {
     return mBatches.back();
 }
 
-void Painter::Flush(Vec2 screenSize, Vec2 targetSize) {
+void Painter::Flush(Vec2 screenSize) {
     if (!mIndices.empty() && mShader.Use()) {
         mShader.Set("uScreen", screenSize);
         mShader.Set("uPictures", PICTURE_UNIT);
@@ -185,7 +185,7 @@ void Painter::Flush(Vec2 screenSize, Vec2 targetSize) {
         for (const Batch& batch : mBatches) {
             if (batch.pictures)
                 batch.pictures->Bind(PICTURE_UNIT);
-            Gpu::SetScissor(batch.clip ? std::optional(ToPixels(*batch.clip, targetSize / screenSize)) : std::nullopt);
+            Gpu::SetScissor(batch.clip ? std::optional(ToPixels(*batch.clip)) : std::nullopt);
             mGeometry.Draw(batch.firstIndex, batch.indexCount);
         }
         Gpu::SetScissor(std::nullopt);

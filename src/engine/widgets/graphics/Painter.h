@@ -42,7 +42,7 @@ public:
     void Character(const GlyphQuad& quad);
 
     /// Draws all that was collected on the bound target, and forgets it.
-    void Flush(Vec2 screenSize, Vec2 targetSize);
+    void Flush(Vec2 screenSize);
 
 private:
     enum class Kind { Picture, Character, Box };  // as numbered in the shader

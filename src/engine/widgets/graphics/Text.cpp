@@ -1,5 +1,6 @@
 #include "engine/widgets/graphics/Text.h"
 
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Describe.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/Widgets.h"
@@ -9,11 +10,14 @@ REGISTER_COMPONENT(Text);
 
 void Text::Describe(Fields& fields) {
     DescribeText(fields);
+    fields.Field("color", Paint().color);
+    fields.Field("alpha", Paint().color.a);
+    fields.Field("material", mMaterial);
     fields.Field("blocksPointer", mBlocksPointer);
 }
 
 void Text::Draw(Painter& painter) {
-    for (const GlyphQuad& quad : mBlock.Quads(GetRect().FittedRect()))
+    for (const GlyphQuad& quad : mBlock.Quads(GetRect().FittedRect(), mMaterial.get()))
         painter.Character(quad);
 }
 

@@ -147,7 +147,8 @@ Pointers::Reach Pointers::ReachOf(SceneObject& object) {
     for (const Vec2 spot : FURTHER_SPOTS) {
         if (middle.verdict == Reach::Verdict::Reachable)
             break;
-        if (const Reach other = ReachAt(object, area.min + area.Size() * spot); other.verdict == Reach::Verdict::Reachable)
+        if (const Reach other = ReachAt(object, area.min + area.Size() * spot);
+            other.verdict == Reach::Verdict::Reachable)
             return other;
     }
     return middle;
