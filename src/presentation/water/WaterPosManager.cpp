@@ -1,0 +1,31 @@
+#include "presentation/water/WaterPosManager.h"
+
+#include "engine/scene/Describe.h"
+#include "engine/scene/Time.h"
+
+REGISTER_COMPONENT(WaterPosManager);
+
+void WaterPosManager::MoveUnder(Vec3 levelPosition) {
+    mTarget = levelPosition + WORLD_UP * mYDecal;
+    mIsMoving = true;
+    mIsStoping = false;
+    mCurFrameBeforeStopMove = mFrameBeforeStopMove;
+}
+
+void WaterPosManager::Describe(Fields& fields) {
+    FIELD(mYDecal);
+    FIELD(mSpeed);
+    FIELD(mClampCeil);
+    FIELD(mFrameBeforeStopMove);
+}
+
+void WaterPosManager::OnFrame() {
+    if (mIsStoping) {
+        mIsStoping = mIsMoving = --mCurFrameBeforeStopMove >= 0;
+    } else if (mIsMoving) {
+        mPos = GetTransform().Position();
+        const Vec3 next = Lerp(mPos, mTarget, Time::Delta() * mSpeed);
+        mIsStoping = glm::distance(next, mTarget) <= mClampCeil;
+        GetTransform().SetPosition(mIsStoping ? mTarget : next);
+    }
+}
