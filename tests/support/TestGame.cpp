@@ -6,12 +6,21 @@
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/input/Pointers.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/OffscreenWindow.h"
 
 namespace {
+
+using Verdict = Pointers::Reach::Verdict;
+
+std::string ObstacleOf(const Pointers::Reach& reach) {
+    if (reach.verdict == Verdict::Covered)
+        return reach.cover ? "covered by " + reach.cover->Path() : "not taking presses";
+    return reach.verdict == Verdict::OffScreen ? "off screen" : "hidden";
+}
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * TestGame::FRAME_RATE));
@@ -95,6 +104,10 @@ void TestGame::Click(Vec2 position) {
     MouseUp(position);
 }
 
+void TestGame::Tap(std::string_view name) {
+    Click(PointOf(name));
+}
+
 void TestGame::Drag(Vec2 from, Vec2 to, double seconds) {
     MouseDown(from);
     const int steps = std::max(FramesIn(seconds), 1);
@@ -132,6 +145,15 @@ void TestGame::WriteAsset(const std::filesystem::path& path, std::string_view co
 
 void TestGame::Quit() {
     mApplication.reset();
+}
+
+Vec2 TestGame::PointOf(std::string_view name) const {
+    // A name such as "Close" is in many dialogs; the one meant is the one a player could press.
+    for (SceneObject* object : FindAll(name))
+        if (const Pointers::Reach reach = Pointers::ReachOf(*object); reach.verdict == Verdict::Reachable)
+            return reach.point;
+    SceneObject& object = Find(name);
+    throw std::runtime_error(fmt::format("{} is {}", object.Path(), ObstacleOf(Pointers::ReachOf(object))));
 }
 
 SceneObject& TestGame::Find(std::string_view name) const {

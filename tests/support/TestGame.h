@@ -49,6 +49,7 @@ public:
     void MouseDown(Vec2 position);
     void MouseUp(Vec2 position);
     void Click(Vec2 position);
+    void Tap(std::string_view name);  ///< Clicks that object; fails if it is hidden, off screen or covered.
     void Drag(Vec2 from, Vec2 to, double seconds = 0.1);
     void Resize(Int2 size);
     void SetFocus(bool focused);
@@ -63,6 +64,7 @@ public:
     /// By its name, or by the end of its path ("Panel/Ok"). An active object goes before an inactive one.
     SceneObject& Find(std::string_view name) const;
     std::vector<SceneObject*> FindAll(std::string_view name) const;  ///< The active ones first; may be empty.
+    Vec2 PointOf(std::string_view name) const;                       ///< Where `Tap` would press.
 
     template <class T>
     T& Find(std::string_view name) const {

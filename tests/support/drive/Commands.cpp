@@ -33,8 +33,7 @@ bool SwitchIn(Words& words) {
     return word == "on";
 }
 
-void Drag(TestGame& game, Words& words) {
-    const Vec2 from = PointIn(words);
+void DragFrom(Vec2 from, TestGame& game, Words& words) {
     const Vec2 to = PointIn(words);
     words.AtEnd() ? game.Drag(from, to) : game.Drag(from, to, words.Number());
 }
@@ -65,9 +64,14 @@ void ExpectActive(TestGame& game, Words& words) {
 constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", "lets game time pass",
         [](TestGame& game, Words& words) { game.Wait(words.Number()); }},
+    {"tap", "NAME", "presses and releases on that object; fails if it is hidden, off screen or covered",
+        [](TestGame& game, Words& words) { game.Tap(words.Rest()); }},
     {"click", "X Y", "presses and releases at a point: fractions of the screen, from the bottom left",
         [](TestGame& game, Words& words) { game.Click(PointIn(words)); }},
-    {"drag", "X Y X Y [SECONDS]", "drags from one point to another", Drag},
+    {"drag", "X Y X Y [SECONDS]", "drags from one point to another",
+        [](TestGame& game, Words& words) { DragFrom(PointIn(words), game, words); }},
+    {"pull", "NAME X Y [SECONDS]", "drags from that object to a point",
+        [](TestGame& game, Words& words) { DragFrom(game.PointOf(words.Word()), game, words); }},
     {"key", "NAME", "presses and releases a key",
         [](TestGame& game, Words& words) { game.Press(KeyIn(words)); }},
     {"hold", "NAME", "holds a key down",
