@@ -37,7 +37,10 @@ std::optional<Bitmap> ToBitmap(const Surface& decoded) {
 
 std::optional<Bitmap> ImageCodec::RasteriseSvg(std::string_view svg, glm::ivec2 size) {
     const Stream stream = Reading(svg);
-    return ToBitmap(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr));
+    // The loader leaks when it is handed something else.
+    if (!stream || !IMG_isSVG(stream.get()))
+        return std::nullopt;
+    return ToBitmap(Surface(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y)));
 }
 
 std::optional<Bitmap> ImageCodec::DecodePng(std::string_view bytes) {

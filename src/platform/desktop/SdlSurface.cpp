@@ -43,8 +43,11 @@ SdlSurface::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail("Cannot open a display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        return;
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("Cannot open a display: " + reason);
 }
 
 SdlSurface::Video::~Video() {
