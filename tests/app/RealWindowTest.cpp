@@ -63,7 +63,7 @@ private:
 /// Copies the program, with its assets and the probe scene, and answers the command that starts it there.
 std::vector<std::string> InstallWithProbe(const TempFolder& folder) {
     fs::copy(Process::Built("vantrel"), folder.Path());
-    fs::copy(AssetsFolder(), folder / "assets", fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(AssetsFolder(), folder / "assets", fs::copy_options::recursive);
     fs::copy(Fixture("assets/Scenes/WindowProbe.json"), folder / "assets/Scenes");
     folder.Write("share/vantrel/dev.zuna", "");
     return {folder / "vantrel", "--scene", "WindowProbe"};
