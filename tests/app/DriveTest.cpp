@@ -22,6 +22,14 @@ TEST(Drive, DrawsPicturesOfTheWindowsSizeWithNoDisplay) {
     EXPECT_EQ(ImageCodec::DecodePng(ReadFile(drive.WorkingFolder() / "wide.png")).value().size, glm::ivec2(200, 100));
 }
 
+TEST(Drive, ALoggedErrorIsAFailureOnlyWhenStrict) {
+    for (const auto& [options, status] : {std::pair{"#!", 0}, {"#! --strict", 1}}) {
+        Process drive({Process::Built("vantrel-drive"), "--scene", "LogsAnError", "-"}, {.input = options});
+        EXPECT_EQ(drive.Wait(), status) << options;
+        EXPECT_THAT(drive.Errors(), HasSubstr("\"Twin\" is listed twice"));
+    }
+}
+
 TEST(Drive, StopsAtTheFirstFailureAndSaysWhere) {
     const std::pair<std::string, const char*> cases[] = {
         {"wait 0.1\nexpect scene \"Moon\"", "-:2: expect scene \"Moon\": scene is"},
