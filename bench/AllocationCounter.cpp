@@ -10,8 +10,8 @@ thread_local size_t sAllocations = 0;
 
 }  // namespace
 
-// The array and nothrow forms go through these.
-void* operator new(size_t size) {
+// The array and nothrow forms go through these. Were they inlined, g++ would take them for a mismatched pair.
+[[gnu::noinline]] void* operator new(size_t size) {
     ++sAllocations;
     if (void* block = std::malloc(size ? size : 1))
         return block;

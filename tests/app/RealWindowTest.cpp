@@ -110,7 +110,7 @@ TEST_F(RealWindow, SleepsBetweenFrames) {
     SystemClock clock;
     const double before = game.ProcessorSeconds();
     clock.Sleep(1);
-    EXPECT_LT((game.ProcessorSeconds() - before) / clock.Monotonic(), 0.5);
+    EXPECT_LT((game.ProcessorSeconds() - before) / clock.Monotonic(), 0.3);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::vector<AudioSource*>& AllSources() {
 
 }  // namespace
 
-AudioSource::AudioSource(const MixerGroup* group) : mGroup(group) {
+AudioSource::AudioSource(const MixerGroup* group) : mMixerGroup(group) {
     AllSources().push_back(this);
 }
 
@@ -84,7 +84,7 @@ void AudioSource::UpdateAll() {
 void AudioSource::Update() {
     if (!mVoice || mState == State::Stopped)
         return;
-    mVoice->SetGain(mVolume * (mGroup ? mGroup->Volume() : 1));
+    mVoice->SetGain(mVolume * (mMixerGroup ? mMixerGroup->Volume() : 1));
     mVoice->SetPaused(mState == State::Paused || Mixer::IsPaused());
     Feed();
 }

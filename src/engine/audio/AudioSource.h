@@ -36,7 +36,7 @@ private:
     void Update();
     void Feed();
 
-    const MixerGroup* mGroup;
+    const MixerGroup* mMixerGroup;
     std::shared_ptr<const AudioClip> mClip;
     std::unique_ptr<ClipDecoder> mDecoder;  // while there is more to decode
     std::unique_ptr<Voice> mVoice;

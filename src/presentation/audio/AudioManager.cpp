@@ -112,13 +112,15 @@ void AudioManager::QueueSound(const AudioSound& sound, float volume) {
 }
 
 void AudioManager::PlayQueuedSounds() {
-    for (const auto& [sound, volume] : mListSfxToBePlayedCurrentFrane) {
-        if (AudioSource* source = getAudioAvailableAudioSource_SFX()) {
-            source->SetVolume(volume);
-            source->Play(sound->mAudioClip);
-        }
-    }
+    for (const auto& [sound, volume] : mListSfxToBePlayedCurrentFrane)
+        if (AudioSource* source = getAudioAvailableAudioSource_SFX())
+            initAudioSource(*source, *sound, volume, false);
     mListSfxToBePlayedCurrentFrane.clear();
+}
+
+void AudioManager::initAudioSource(AudioSource& source, const AudioSound& sound, float volume, bool loop) {
+    source.SetVolume(volume);
+    source.Play(sound.mAudioClip, loop);
 }
 
 AudioSource* AudioManager::getAudioAvailableAudioSource_SFX() {

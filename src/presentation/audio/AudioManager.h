@@ -86,6 +86,8 @@ private:
         float mVolume;
     };
 
+    static void initAudioSource(AudioSource& source, const AudioSound& sound, float volume, bool loop);
+
     void QueueSound(const AudioSound& sound, float volume);
     void PlayQueuedSounds();
     AudioSource* getAudioAvailableAudioSource_SFX();

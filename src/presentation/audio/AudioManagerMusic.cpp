@@ -137,8 +137,7 @@ bool AudioManager::StartMusic(const AudioMusic& music, float volumeScale, bool l
     mCurrentMusicPaused = false;
     channel->mFadeVolume = MusicLevel(music) * volumeScale;
     channel->initMusicFadeInOut(fadeMS);
-    channel->mAudioSource.SetVolume(0);
-    channel->mAudioSource.Play(music.mAudioClip, loop);
+    initAudioSource(channel->mAudioSource, music, 0, loop);
     return true;
 }
 
