@@ -1,0 +1,108 @@
+#include "level/grid/Level.h"
+
+#include "engine/assets/EnumNames.h"
+#include "level/flow/LevelManager.h"
+#include "level/grid/Collectible.h"
+#include "level/player/Player.h"
+#include "level/rules/Gates.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr float STALLED_FRAME = 1;  // Seconds. A longer frame is not play time.
+
+}  // namespace
+
+Cell* Level::GetCell(Int3 pos) const {
+    const int id = GetCellId(pos);
+    return id < 0 ? nullptr : mCells[id].Get();
+}
+
+std::optional<GridTile> Level::TileAt(Int3 pos) const {
+    const Cell* cell = GetCell(pos);
+    return cell ? std::optional(cell->AsTile()) : std::nullopt;
+}
+
+Cell* Level::GetFirstYCellAt(Int3 pos) const {
+    const auto found = FirstCellInColumn(*this, pos);
+    return found ? GetCell(*found) : nullptr;
+}
+
+CellAndDelta Level::GetReachableCell(Int3 currentPosition, Int3 delta, bool assisted, bool ignoredBlocking) const {
+    const Landing landing = ResolveMove(*this, currentPosition, delta, {assisted, ignoredBlocking});
+    return {landing.cell ? GetCell(*landing.cell) : nullptr, landing.delta};
+}
+
+std::vector<Collectible*> Level::GetCollectiblesOnCell(Int3 pos) const {
+    std::vector<Collectible*> found;
+    for (Collectible* pickup : mCollectibles)
+        if (pickup && pickup->mPos == pos)
+            found.push_back(pickup);
+    return found;
+}
+
+void Level::RegisterProperty(CellProperty& prop) {
+    if (!mProperties.try_emplace(prop.id(), &prop).second)
+        Log::Warning("Trying to add cell property with conflicting id ? {}   {}  ex : the id is taken", prop.id(),
+                     EnumName(prop.type()));
+}
+
+CellProperty* Level::GetProperty(int id) const {
+    const auto found = mProperties.find(id);
+    return found == mProperties.end() ? nullptr : found->second.Get();
+}
+
+void Level::ExitCell(Cell* cell, Character& charac) {
+    if (cell)
+        cell->ExitCell(charac);
+}
+
+void Level::UpdateEndTurn() {
+    const bool sliding = Player::sInstance && Player::sInstance->mFrozen;
+    if (!sliding) {
+        ++mMoveCount;
+        ++mMoveCountTotal;
+    }
+    ForEachCell([](Cell& cell) { cell.UpdateEndTurn(); });
+}
+
+void Level::EnterCell(Cell* cell, Character& charac, bool canTriggerTeleport) {
+    if (!cell || !cell->exist())
+        return;
+    const auto keepAlive = shared_from_this();
+    for (Collectible* pickup : GetCollectiblesOnCell(cell->pos()))
+        if (!pickup->catched())
+            pickup->CatchItem(charac);
+    cell->EnterCell(charac, canTriggerTeleport);
+}
+
+void Level::KeyCollected() {
+    if (++mKeyCollected >= mKeyNeeded && mExitCellProp)
+        mExitCellProp->Activate();
+}
+
+void Level::EndLevel() {
+    if (LevelManager::currentLevel().get() == this)
+        LevelManager::instance()->EndLevel();
+}
+
+void Level::Reinit() {
+    mCompleted = false;
+    ++mTryCount;
+    ForEachCell([](Cell& cell) { cell.Reinit(); });
+    for (Collectible* pickup : mCollectibles)
+        if (pickup)
+            pickup->Reinit();
+    mMoveCount = mKeyCollected = mStarCollected = 0;
+}
+
+void Level::IncrementTime(float time) {
+    if (time <= STALLED_FRAME)
+        mElapsedTime += time;
+}
+
+float Level::GetElapsedTime(bool clearTime) {
+    const float elapsed = mTimeReported ? 0 : mElapsedTime;
+    mTimeReported |= clearTime;
+    return elapsed;
+}

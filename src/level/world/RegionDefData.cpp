@@ -1,0 +1,48 @@
+#include "level/world/RegionDefData.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace {
+
+LevelDefData* FindByFileName(std::vector<LevelDefData>& levels, std::string_view fileName) {
+    const auto found = std::ranges::find(levels, fileName, &LevelDefData::mFileName);
+    return found == levels.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+LevelDefData* WorldDefData::GetLevelDefinition(std::string_view levelId) {
+    return FindByFileName(mLevels, levelId);
+}
+
+RegionDefData::RegionDefData(const WorldDefData& worldToImport)
+    : mDisplayName(worldToImport.mDisplayName),
+      mId(worldToImport.mIdName),
+      mRootFolder(worldToImport.mRoot),
+      mSprite(worldToImport.mSprite),
+      mUnlockMedalsCount(worldToImport.mUnlockMedalsCount),
+      mIsDev(worldToImport.mIsDevWorld),
+      mLevels(worldToImport.mLevels) {}
+
+LevelDefData* RegionDefData::GetLevelDefinition(std::string_view levelId) {
+    return FindByFileName(mLevels, levelId);
+}
+
+LevelDefData* RegionDefData::FirstLevel() {
+    return mLevels.empty() ? nullptr : &mLevels.front();
+}
+
+LevelDefData* RegionDefData::LastLevel() {
+    return mLevels.empty() ? nullptr : &mLevels.back();
+}
+
+LevelDefData* RegionDefData::GetPreviousLevel() const {
+    return mPreviousRegion ? mPreviousRegion->LastLevel() : mLinkedPreviousLevel;
+}
+
+std::string RegionDefData::GetDescription() const {
+    return fmt::format("Region [{}]  Stars[{}] Name[{}] Folder[{}] {}", mId, mNbTotalStars, mDisplayName, mRootFolder,
+                       mIsDev ? " (Dev Only)" : "");
+}
