@@ -1,3 +1,4 @@
+#include "engine/math/Random.h"
 #include "level/format/LevelData.h"
 
 namespace {
@@ -24,6 +25,13 @@ void Remap(LevelData& level, Map map) {
 }
 
 }  // namespace
+
+void LevelData::RandomiseOrient() {
+    if (Random().Range(0, 2) == 1)
+        MirrorX();
+    if (Random().Range(0, 2) == 1)
+        MirrorZ();
+}
 
 void LevelData::MirrorX() {
     Remap(*this, [this]<class Vector>(Vector v) { return Vector(mSize.x - 1 - v.x, v.y, v.z); });

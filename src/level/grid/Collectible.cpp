@@ -8,7 +8,7 @@
 #include "level/grid/Level.h"
 #include "level/movement/Character.h"
 #include "presentation/audio/AudioManager.h"
-#include "presentation/tweens/EasyFollow.h"
+#include "presentation/motion/EasyFollow.h"
 
 REGISTER_COMPONENT(CollectibleKey);
 REGISTER_COMPONENT(CollectibleStar);

@@ -11,6 +11,7 @@
 #include "level/views/PrefabManager.h"
 #include "level/views/PropertyDisplayLinker.h"
 #include "level/world/LevelDefData.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -90,13 +91,13 @@ Routine Level::CRInit(float delay) {
 
 // However slow the device, the screen keeps drawing.
 Routine Level::BuildInSlices() {
-    double sliceStart = ThePlatform().clock->MonotonicSeconds();
+    double sliceStart = ThePlatform().clock->Monotonic();
     const std::vector<std::function<void()>> steps = PlanBuild();
     for (const auto& step : steps) {
         step();
-        if ((ThePlatform().clock->MonotonicSeconds() - sliceStart) * 1000 >= mLoadMaxAllowedMsPerFrame) {
+        if ((ThePlatform().clock->Monotonic() - sliceStart) * 1000 >= mLoadMaxAllowedMsPerFrame) {
             co_await EndOfFrame();
-            sliceStart = ThePlatform().clock->MonotonicSeconds();
+            sliceStart = ThePlatform().clock->Monotonic();
         }
     }
     AppearFromSpawn();

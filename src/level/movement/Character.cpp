@@ -7,7 +7,7 @@
 #include "level/movement/GridMovementManager.h"
 #include "level/player/CharacterPower.h"
 #include "presentation/audio/AudioManager.h"
-#include "presentation/tweens/CodeAnimationController.h"
+#include "presentation/motion/CodeAnimationController.h"
 
 namespace {
 

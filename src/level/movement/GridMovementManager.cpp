@@ -6,8 +6,8 @@
 #include "level/grid/Level.h"
 #include "level/movement/Character.h"
 #include "level/player/CharacterPower.h"
-#include "presentation/easing/EasingEquations.h"
-#include "presentation/tweens/CodeAnimationController.h"
+#include "engine/math/EasingEquations.h"
+#include "presentation/motion/CodeAnimationController.h"
 
 namespace {
 

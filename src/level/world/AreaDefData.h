@@ -2,10 +2,12 @@
 
 #include <string>
 
+class Fields;
 struct RegionDefData;
 
 /// A part of the world map: one chain of regions.
 struct AreaDefData {
+    void Describe(Fields& fields);
     std::string GetDescription() const { return "Area id[" + mId + "] displayName[" + mDisplayName + "]"; }
 
     std::string mId;

@@ -1,6 +1,36 @@
 #include "level/world/LevelDefData.h"
 
+#include "engine/assets/Fields.h"
 #include "level/world/RegionDefData.h"
+#include "presentation/audio/AudioManager.h"
+
+namespace {
+
+constexpr int MUSIC_FADE_MS = 600;
+
+}  // namespace
+
+void LevelDefData::Describe(Fields& fields) {
+    FIELD(mFileName);
+    FIELD(mId);
+    FIELD(mDisplayName);
+    FIELD(mSupportTimeAttack);
+    FIELD(mTimeAttackOptimalTime);
+    FIELD(mRegionIdLinked);
+    FIELD(mTheme);
+    FIELD(mThemeOverride);
+    FIELD(mNbCollectibles);
+}
+
+void ReadValue(const DataValue& data, LevelDefData& level) {
+    ReadFields(data.Members(), level);
+    if (!data.Find("mId"))
+        level.mId = level.mFileName;
+}
+
+void LevelDefData::PlayMusic() const {
+    AudioManager::PlayMusic("Level1", 1, true, MUSIC_FADE_MS);
+}
 
 std::string LevelDefData::GetLevelNamePath() const {
     return mParentRegion ? mParentRegion->mRootFolder + "/" + mFileName : mFileName;

@@ -2,10 +2,14 @@
 
 #include <string>
 
+class DataValue;
+class Fields;
 struct RegionDefData;
 
 /// A level's entry in the world definition.
 struct LevelDefData {
+    void Describe(Fields& fields);
+
     /// Its file under "LevelsDatas/": the region's folder, a slash and the file name.
     std::string GetLevelNamePath() const;
     /// The next level of its region, or else the first of the next region; null at the end of the chain.
@@ -32,3 +36,5 @@ struct LevelDefData {
     int mRegionLocalLevelNumber = 0;
     int mNbMedal = 0;  ///< One for the level, one for its star, one for time attack.
 };
+
+void ReadValue(const DataValue& data, LevelDefData& level);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Fields.h"
+
 namespace {
 
 LevelDefData* FindByFileName(std::vector<LevelDefData>& levels, std::string_view fileName) {
@@ -25,6 +27,23 @@ RegionDefData::RegionDefData(const WorldDefData& worldToImport)
       mUnlockMedalsCount(worldToImport.mUnlockMedalsCount),
       mIsDev(worldToImport.mIsDevWorld),
       mLevels(worldToImport.mLevels) {}
+
+void RegionDefData::Describe(Fields& fields) {
+    FIELD(mDisplayName);
+    FIELD(mId);
+    FIELD(mRootFolder);
+    FIELD(mSprite);
+    FIELD(mCanBeUnlockedWithMedals);
+    FIELD(mUnlockMedalsCount);
+    FIELD(mUnlockMedalsType);
+    FIELD(mIsDev);
+    FIELD(mNextRegionId);
+    FIELD(mLevels);
+    FIELD(mUnlockReward);
+    FIELD(mUnlockReward2);
+    FIELD(mNbTotalMedals);
+    FIELD(mNbTotalStars);
+}
 
 LevelDefData* RegionDefData::GetLevelDefinition(std::string_view levelId) {
     return FindByFileName(mLevels, levelId);

@@ -28,6 +28,8 @@ struct RegionDefData {
     RegionDefData() = default;
     explicit RegionDefData(const WorldDefData& worldToImport);
 
+    void Describe(Fields& fields);
+
     LevelDefData* GetLevelDefinition(std::string_view levelId);  ///< By file name; null when there is none.
     LevelDefData* FirstLevel();                                  ///< Null when it is empty.
     LevelDefData* LastLevel();

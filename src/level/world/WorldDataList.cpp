@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
+#include "engine/assets/Resources.h"
 #include "platform/Log.h"
 
 namespace {
@@ -19,6 +21,31 @@ Record* FindById(std::vector<Record>& records, std::string_view id) {
 }
 
 }  // namespace
+
+WorldDataList& WorldDataList::Packaged() {
+    static const std::shared_ptr<WorldDataList> sWorld = Resources::Load<WorldDataList>("World");
+    static WorldDataList sEmpty;
+    return sWorld ? *sWorld : sEmpty;
+}
+
+void WorldDataList::Describe(Fields& fields) {
+    FIELD(mRegionsList);
+    FIELD(mAreas);
+    FIELD(mAreaMainId);
+    FIELD(mAreaDemoId);
+    FIELD(mAreaSpikesId);
+    FIELD(mAreaIceId);
+    FIELD(mAreaGhostId);
+}
+
+void WorldDataList::Read(const DataValue& data) {
+    Asset::Read(data);
+    try {
+        OnAfterDeserialize();
+    } catch (const std::runtime_error& error) {
+        data.Fail(error.what());
+    }
+}
 
 AreaDefData* WorldDataList::GetAreaDefByIdNumber(int nbId) {
     return nbId >= 0 && nbId < std::ssize(mAreas) ? &mAreas[nbId] : nullptr;

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "level/world/AreaDefData.h"
 #include "level/world/RegionDefData.h"
 
 /// Every level of the game, arranged into regions and areas. The records point at each other, so the lists do not
 /// change once they are linked.
-class WorldDataList {
+class WorldDataList : public Asset {
 public:
+    /// The game's own, loaded once for the whole run. If its file is bad, that is logged and the world is empty.
+    static WorldDataList& Packaged();
+
     WorldDataList() = default;
     WorldDataList(const WorldDataList&) = delete;
     WorldDataList& operator=(const WorldDataList&) = delete;
+
+    void Describe(Fields& fields) override;
+    void Read(const DataValue& data) override;
 
     /// Links and numbers everything. Throws, naming the region, when a chain loops or leads on from an empty region.
     void OnAfterDeserialize();

@@ -1,0 +1,29 @@
+#include "editor/EditorLevelTesterLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Describe.h"
+#include "engine/scene/Scenes.h"
+
+REGISTER_COMPONENT(EditorLevelTesterLoader);
+
+void EditorLevelTesterLoader::OnCreate() {
+    if (sInstance) {
+        GetObject().Destroy();
+        return;
+    }
+    sInstance = this;
+    GetObject().SurviveSceneChanges();
+}
+
+void EditorLevelTesterLoader::OnFrame() {
+    const bool inTheGame = Scenes::ActiveName() == "Levels" || Scenes::ActiveName() == "Menu";
+    if (inTheGame && Input::WasPressed(Key::Escape))
+        Scenes::Load("LevelEditor");
+}
+
+void EditorLevelTesterLoader::LoadLevelScene(LevelJson level) {
+    mLevelJson = std::make_shared<const LevelJson>(std::move(level));
+    Scenes::Load("Levels");
+}

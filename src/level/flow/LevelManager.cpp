@@ -1,0 +1,110 @@
+#include "level/flow/LevelManager.h"
+
+#include "editor/EditorLevelTesterLoader.h"
+#include "engine/scene/Describe.h"
+#include "engine/scene/Time.h"
+#include "level/grid/Level.h"
+#include "level/movement/GridMovementManager.h"
+#include "level/movement/KeyboardController.h"
+#include "level/player/Player.h"
+#include "level/world/WorldDataList.h"
+
+REGISTER_COMPONENT(LevelManager);
+
+std::shared_ptr<Level> LevelManager::currentLevel() {
+    return sInstance ? sInstance->mCurrentLevel : nullptr;
+}
+
+std::shared_ptr<Level> LevelManager::ReadyLevel() {
+    auto level = currentLevel();
+    return level && level->mIsInit && level->mLevelTransform ? level : nullptr;
+}
+
+LevelDefData* LevelManager::currentLevelDefData() {
+    return sInstance ? sInstance->mCurrentLevelDefinitionData : nullptr;
+}
+
+std::string LevelManager::currentTheme() {
+    const auto level = currentLevel();
+    return level ? level->mTheme : DEFAULT_THEME;
+}
+
+bool LevelManager::CurrentLevelIsVeryFirst() {
+    const LevelDefData* definition = currentLevelDefData();
+    return definition && !definition->mPreviousLevel &&
+           definition->mParentRegion == WorldDataList::Packaged().GetFirstRegionDefinition();
+}
+
+bool LevelManager::HasRetrySameLevel() {
+    return sInstance && sInstance->mPreviousLevelDefinitionData == sInstance->mCurrentLevelDefinitionData;
+}
+
+bool LevelManager::IsTestPlay() {
+    return EditorLevelTesterLoader::sInstance;
+}
+
+void LevelManager::RemoveLevelLoadedListener(const IOnLevelLoadedListener& listener) {
+    if (sInstance)
+        sInstance->mLevelLoadedListeners.Remove(listener);
+}
+
+void LevelManager::Describe(Fields& fields) {
+    FIELD(mKeyboardController);
+    FIELD(mDistZoomFactor);
+    FIELD(mOrthoZoomFactor);
+}
+
+void LevelManager::OnCreate() {
+    sInstance = this;
+    mCurrentLevelDefinitionData = PlaysWorldLevels() ? mLevelToLoad : nullptr;
+}
+
+void LevelManager::OnStart() {
+    SetCurrentLevel(LoadChosenLevel());
+}
+
+void LevelManager::OnFrame() {
+    if (const auto level = ReadyLevel())
+        level->IncrementTime(Time::Delta());
+}
+
+void LevelManager::OnLevelLoaded() {
+    const auto level = mCurrentLevel;
+    if (!level)
+        return;
+    if (Player::sInstance)
+        Player::sInstance->gridMoveManager().mAssistedDisabledOverride = level->mDisableAssistedJump;
+    EnableControls(eDisabledControlPriority::levelEnd, 0);
+
+    const bool isVeryFirstLoad = std::exchange(mIsVeryFirstLoad, false);
+    mLevelLoadedListeners.ForEach([&](auto& listener) { listener.OnLevelLoaded(*level, isVeryFirstLoad); });
+}
+
+void LevelManager::DisableControls(eDisabledControlPriority prio, bool clearBuffer) {
+    mCurrentControlDisablePrio = std::max(mCurrentControlDisablePrio, prio);
+    if (mKeyboardController)
+        mKeyboardController->Disable();
+    if (clearBuffer && Player::sInstance)
+        Player::sInstance->gridMoveManager().SetNextDirection(GridDirection::none, 0, true);
+}
+
+void LevelManager::EnableControls(eDisabledControlPriority prio, float delay) {
+    if (prio < mCurrentControlDisablePrio)
+        return;
+    if (delay != 0) {
+        StartRoutine(EnableControlsAfter(prio, delay));
+        return;
+    }
+    mCurrentControlDisablePrio = eDisabledControlPriority::none;
+    if (mKeyboardController)
+        mKeyboardController->Enable();
+}
+
+Routine LevelManager::EnableControlsAfter(eDisabledControlPriority prio, float delay) {
+    co_await Seconds(delay);
+    EnableControls(prio, 0);
+}
+
+bool LevelManager::TakesInput() const {
+    return ReadyLevel() && mCurrentControlDisablePrio == eDisabledControlPriority::none;
+}

@@ -1,0 +1,144 @@
+#include "level/player/Player.h"
+
+#include "engine/scene/Describe.h"
+#include "level/flow/ModeTimeAttack.h"
+#include "level/grid/Level.h"
+#include "level/player/CharacterPower.h"
+#include "presentation/audio/AudioManager.h"
+
+namespace {
+
+using Priority = LevelManager::eDisabledControlPriority;
+
+struct Death {
+    const char* trigger;
+    float secondsToRespawn;
+};
+
+// By eDeathType. A fall has begun its animation already.
+constexpr Death DEATHS[] = {{nullptr, 0.4f}, {"spikes", 1}, {"electric", 1}, {"despawn", 0.75f}};
+
+// Seconds after a respawn.
+constexpr float SPAWN_SOUND_DELAY = 0.55f;
+constexpr float INPUT_DELAY = 0.6f;
+constexpr float POWER_DELAY = 0.8f;
+
+constexpr float WATER_HEIGHT = -1;
+
+}  // namespace
+
+REGISTER_COMPONENT(Player);
+
+void Player::Describe(Fields& fields) {
+    Character::Describe(fields);
+    FIELD(mLinePreviewStart);
+}
+
+void Player::CustomAwake() {
+    Character::CustomAwake();
+    sInstance = this;
+    AudioManager::sListener = &GetObject();
+}
+
+void Player::Init() {
+    LevelManager::AddLevelLoadedListener(*this);
+}
+
+void Player::OnFrame() {
+    if (!mInWater && GetTransform().Position().y <= WATER_HEIGHT)
+        mInWater = true;
+}
+
+bool Player::OnDied(eDeathType deathType) {
+    if (!std::exchange(mIsAlive, false))
+        return false;
+    mBufferedInputCoroutine.Stop();
+    mPendingPower.Stop();
+    LevelManager::instance()->DisableControls(Priority::playerRespawn, false);
+    if (ModeTimeAttack* timer = ModeTimeAttack::sInstance; timer && LevelManager::IsTimeAttack()) {
+        timer->StopTimer();
+        timer->ResetTimer();
+    }
+    if (mCurrentPower)
+        mCurrentPower->ActivatePower(false);
+
+    const Death& death = DEATHS[static_cast<int>(deathType)];
+    if (death.trigger)
+        TriggerAnim(death.trigger);
+    mPendingRespawn = StartRoutine(DelayedRespawn(death.secondsToRespawn));
+    return true;
+}
+
+bool Player::OnRespawnButtonPressed(bool force) {
+    if (!force && !mHasMoved)
+        return false;
+    OnDied(eDeathType::RespawnButton);
+    return true;
+}
+
+Routine Player::DelayedRespawn(float delay) {
+    co_await Seconds(delay);
+    Respawn();
+}
+
+bool Player::CancelRespawn() {
+    const bool wasPending = mPendingRespawn.IsRunning();
+    mPendingRespawn.Stop();
+    return wasPending;
+}
+
+void Player::Respawn() {
+    const auto level = LevelManager::ReadyLevel();
+    if (!level)
+        return;
+    level->Reinit();
+    ResetPosition(*level);
+    ResetState();
+    PlayRespawn();
+    mPendingPower = StartRoutine(OnPlayerRespawned(POWER_DELAY));
+}
+
+Routine Player::OnPlayerRespawned(float delay) {
+    co_await Seconds(delay);
+    if (mCurrentPower)
+        mCurrentPower->OnPlayerReseted();
+}
+
+void Player::PlayRespawn() {
+    LevelManager::instance()->DisableControls(Priority::playerRespawn, false);
+    LevelManager::instance()->EnableControls(Priority::playerRespawn, INPUT_DELAY);
+    TriggerAnim("spawn");
+    AudioManager::PlaySoundWithDelay(SPAWN_SOUND_DELAY, "PlayerSpawn", 1);
+}
+
+void Player::ResetPosition(const Level& level) {
+    if (const Cell* spawn = level.GetSpawn())
+        SetCurPos(*spawn, true);
+}
+
+void Player::OnLevelLoaded(Level& newLevel, bool isVeryFirstLoad) {
+    // It may have died while the level was being built.
+    if (CancelRespawn() || isVeryFirstLoad)
+        PlayRespawn();
+    else
+        TriggerAnim("idle");
+    ResetPosition(newLevel);
+    ResetState();
+}
+
+void Player::OnEnterExitCell() {
+    TriggerAnim("victory");
+    mInWater = false;
+    if (mCurrentPower)
+        mCurrentPower->ResetPowerUsage();
+}
+
+void Player::ForcePositionToExit() {
+    const auto level = LevelManager::ReadyLevel();
+    if (!level || !level->GetExit())
+        return;
+    SetCurPos(*level->GetExit(), true);
+    mInWater = false;
+    mCheatedCompleted = true;
+    TriggerAnim("victory");
+}

@@ -1,0 +1,31 @@
+#include "level/views/CellPropertyDisplayFalling.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Describe.h"
+#include "level/player/Player.h"
+
+namespace {
+
+constexpr float WATER_HEIGHT = -1;
+
+}  // namespace
+
+REGISTER_COMPONENT(CellPropertyDisplayFalling);
+
+void CellPropertyDisplayFalling::OnFrame() {
+    // Cells rise out of the water before the player has moved, and that is no splash.
+    const bool inPlay = Player::sInstance && Player::sInstance->mHasMoved;
+    if (!mInWater && inPlay && GetTransform().Position().y <= WATER_HEIGHT)
+        mInWater = true;
+}
+
+void CellPropertyDisplayFalling::CharEnterCell(Character* charac) {
+    CellPropertyDisplay::CharEnterCell(charac);
+    if (mAnimator)
+        mAnimator->SetTrigger("enter");
+}
+
+void CellPropertyDisplayFalling::OnReset(bool charWasOnCell) {
+    CellPropertyDisplay::OnReset(charWasOnCell);
+    mInWater = false;
+}
