@@ -1,8 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "level/format/LevelData.h"
 
@@ -46,3 +49,12 @@ private:
 
     std::vector<std::pair<char, CellPropertyData*>> mWired;
 };
+
+namespace glm {
+
+/// Lets a failed comparison show the position.
+inline void PrintTo(const Int3& pos, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", pos.x, pos.y, pos.z);
+}
+
+}  // namespace glm

@@ -7,7 +7,8 @@
 #include "level/grid/Level.h"
 #include "level/grid/LevelFraming.h"
 #include "level/rules/Gates.h"
-#include "level/views/EnvironmentItem.h"
+#include "level/scenery/EnvironmentItem.h"
+#include "level/scenery/LevelAssetsTransitionManager.h"
 #include "level/views/PrefabManager.h"
 #include "level/views/PropertyDisplayLinker.h"
 #include "level/world/LevelDefData.h"
@@ -133,6 +134,8 @@ void Level::CreateRoot() {
     mTheme = mData.mTheme;
     mTimeAttackOptimalTime = mData.mTimeAttackOptimalTime;
     mDisableAssistedJump = mData.mDisableAssistedJump;
+    if (LevelAssetsTransitionManager::sInstance)
+        LevelAssetsTransitionManager::sInstance->SetTheme(mTheme);
 }
 
 void Level::AddCell(const CellData& record) {
@@ -190,9 +193,9 @@ void Level::PlaceAtPreviousExit() {
 void Level::FrameForCameras() {
     const LevelManager& manager = *LevelManager::instance();
     const Camera* camera = Camera::Main();
-    const auto framing = LevelFraming::Of(mData.Cells(), {camera ? camera->GetTransform().Forward() : WORLD_FORWARD,
-                                                          Screen::Size(), manager.mDistZoomFactor,
-                                                          manager.mOrthoZoomFactor});
+    const auto framing =
+        LevelFraming::Of(mData.Cells(), {camera ? camera->GetTransform().Forward() : WORLD_FORWARD, Screen::Size(),
+                                         manager.mDistZoomFactor, manager.mOrthoZoomFactor});
     mLevelCenterTransform = &SceneObject::Create("Center", &mLevelTransform->GetObject()).GetTransform();
     mLevelCenterTransform->SetLocalPosition(framing.center);
     mOptimalCameraDistance = framing.distance;

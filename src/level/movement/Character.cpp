@@ -83,7 +83,8 @@ void Character::PlayMoveAnim(Int3 delta, Int3 inputDir) {
     const int cells = std::abs(delta.x + delta.z);
     const Hop hop = ChooseHop(cells, static_cast<float>(delta.y), mFallDurationPerUnit);
     if (mCodeAnimationController)
-        mCodeAnimationController->Play(hop.animation, Normalized(Vec2(inputDir.x, inputDir.z)), hop.height, hop.distance);
+        mCodeAnimationController->Play(hop.animation, Normalized(Vec2(inputDir.x, inputDir.z)), hop.height,
+                                       hop.distance);
     TriggerAnim(cells == 2 ? "long_jump" : "jump");
     AudioManager::PlaySound(cells == 2 ? "Jump_long" : "Jump", &GetObject(), 1);
 }

@@ -1,12 +1,12 @@
 #include "level/movement/GridMovementManager.h"
 
+#include "engine/math/EasingEquations.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Level.h"
 #include "level/movement/Character.h"
 #include "level/player/CharacterPower.h"
-#include "engine/math/EasingEquations.h"
 #include "presentation/motion/CodeAnimationController.h"
 
 namespace {
@@ -167,7 +167,9 @@ const Cell* GridMovementManager::ObstacleAt(Vec3 worldPosition, const Level& lev
     if (probe.y == mCurrentGridPos.y)
         ++probe.y;  // Cells level with the start are the ground that it flies over.
 
-    const auto reach = [this](Int3 pos) { return SquaredLength(Vec3((pos - mCurrentGridPos) * StepOf(mLastDirection))); };
+    const auto reach = [this](Int3 pos) {
+        return SquaredLength(Vec3((pos - mCurrentGridPos) * StepOf(mLastDirection)));
+    };
     if (reach(probe) > reach(mNextGridPos) || probe == mNextGridPos)
         return nullptr;
     const Cell* cell = level.GetCell(probe);

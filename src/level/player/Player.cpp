@@ -5,6 +5,7 @@
 #include "level/grid/Level.h"
 #include "level/player/CharacterPower.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/water/WaterTrigger.h"
 
 namespace {
 
@@ -45,8 +46,10 @@ void Player::Init() {
 }
 
 void Player::OnFrame() {
-    if (!mInWater && GetTransform().Position().y <= WATER_HEIGHT)
+    if (!mInWater && GetTransform().Position().y <= WATER_HEIGHT) {
         mInWater = true;
+        WaterTrigger::PlayPlayerSplash(GetTransform().Position());
+    }
 }
 
 bool Player::OnDied(eDeathType deathType) {

@@ -5,6 +5,18 @@
 #include "engine/scene/Template.h"
 #include "level/player/CharacterPower.h"
 #include "level/player/Player.h"
+#include "presentation/water/PlayerShadow.h"
+
+namespace {
+
+void FitShadow(PlayerShadow& shadow, const PlayerModel& model) {
+    const auto& parts = model.GetObject().Children();
+    shadow.mPlayerScale = &model.GetTransform();
+    shadow.mPlayerScaleSecondary = parts.empty() ? nullptr : &parts.front()->GetTransform();
+    shadow.mBubbleMeshTrans = model.mBubbleMesh;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(PlayerModel);
 REGISTER_COMPONENT(PlayerModelInstancier);
@@ -32,6 +44,10 @@ void PlayerModelInstancier::OnStart() {
     Player* player = Player::sInstance;
     if (!player || !mBaseModel)
         return;
-    if (const auto* model = mBaseModel->Instantiate<PlayerModel>(&player->GetObject()))
-        player->mCurrentPower = model->mPower;
+    const auto* model = mBaseModel->Instantiate<PlayerModel>(&player->GetObject());
+    if (!model)
+        return;
+    player->mCurrentPower = model->mPower;
+    if (auto* shadow = player->GetComponent<PlayerShadow>())
+        FitShadow(*shadow, *model);
 }

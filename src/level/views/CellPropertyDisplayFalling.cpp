@@ -2,7 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
+#include "level/grid/Level.h"
 #include "level/player/Player.h"
+#include "level/scenery/FallingPlatformFx.h"
+#include "presentation/water/WaterTrigger.h"
 
 namespace {
 
@@ -12,11 +15,19 @@ constexpr float WATER_HEIGHT = -1;
 
 REGISTER_COMPONENT(CellPropertyDisplayFalling);
 
+void CellPropertyDisplayFalling::ApplyDisplay(CellProperty&) {
+    if (FallingPlatformFxPool::sInstance)
+        FallingPlatformFxPool::sInstance->PreloadSplashFx();
+}
+
 void CellPropertyDisplayFalling::OnFrame() {
     // Cells rise out of the water before the player has moved, and that is no splash.
     const bool inPlay = Player::sInstance && Player::sInstance->mHasMoved;
-    if (!mInWater && inPlay && GetTransform().Position().y <= WATER_HEIGHT)
-        mInWater = true;
+    if (mInWater || !inPlay || GetTransform().Position().y > WATER_HEIGHT)
+        return;
+    mInWater = true;
+    const auto level = LevelManager::currentLevel();
+    WaterTrigger::PlayPlatformSplash(GetTransform().Position(), !level || !level->mCompleted);
 }
 
 void CellPropertyDisplayFalling::CharEnterCell(Character* charac) {

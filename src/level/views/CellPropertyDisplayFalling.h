@@ -8,6 +8,7 @@ public:
     CellPropertyDisplayFalling() : CellPropertyDisplay(eType::Falling) {}
 
     void OnFrame() override;
+    void ApplyDisplay(CellProperty& property) override;
     void CharEnterCell(Character* charac) override;
     void OnReset(bool charWasOnCell) override;
 

@@ -43,5 +43,6 @@ public:
     static void ClearLoadedPrefabs();
 
 private:
-    static SceneObject* GetCellView(const std::string& mask, const std::string& theme, int flavour, SceneObject* parent);
+    static SceneObject* GetCellView(const std::string& mask, const std::string& theme, int flavour,
+                                    SceneObject* parent);
 };

@@ -18,7 +18,8 @@ REGISTER_COMPONENT(CellPropertyDisplayOneWayTeleporterExit);
 void TeleporterView::Teleport(Character& charac, TeleporterRule& targetTp) {
     IsTwoWay() ? charac.TeleportDissapear() : charac.TeleportOneWayDissapear();
     PlayState("TeleportDissapear");
-    AudioManager::PlaySound(IsTwoWay() ? "TwoWayTeleporterSendCharacter" : "OneWayTeleporterSendCharacter", &GetObject(), 1);
+    AudioManager::PlaySound(IsTwoWay() ? "TwoWayTeleporterSendCharacter" : "OneWayTeleporterSendCharacter",
+                            &GetObject(), 1);
     StartRoutine(TeleportCoroutine(&charac, &targetTp));
 }
 

@@ -34,5 +34,6 @@ public:
 class CellPropertyDisplayOneWayTeleporterExit : public TeleporterView {
 public:
     CellPropertyDisplayOneWayTeleporterExit()
-        : TeleporterView(eType::OneWayTeleporterExit, "OneWayTeleporterExitActivate", "OneWayTeleporterExitDeactivate") {}
+        : TeleporterView(eType::OneWayTeleporterExit, "OneWayTeleporterExitActivate",
+                         "OneWayTeleporterExitDeactivate") {}
 };

@@ -1,10 +1,13 @@
 #include "support/drive/Commands.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 #include <strings.h>
 
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
+#include "support/LevelPlay.h"
 #include "support/TestGame.h"
 #include "support/drive/State.h"
 #include "support/drive/Words.h"
@@ -36,6 +39,14 @@ bool SwitchIn(Words& words) {
 void DragFrom(Vec2 from, TestGame& game, Words& words) {
     const Vec2 to = PointIn(words);
     words.AtEnd() ? game.Drag(from, to) : game.Drag(from, to, words.Number());
+}
+
+void PlayLevel(TestGame& game, Words& words) {
+    const std::string path = words.Rest();
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error(fmt::format("cannot read {}", path));
+    StartTestPlay(game, std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 void PrintState(TestGame&, Words&) {
@@ -88,6 +99,7 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { game.LoadScene(words.Word()); }},
     {"shot", "FILE", "draws the frame to a PNG",
         [](TestGame& game, Words& words) { game.Shot(words.Rest()); }},
+    {"level", "FILE", "test-plays a level file; returns once it takes input", PlayLevel},
     {"state", "", "prints the state as one line of JSON", PrintState},
     {"expect", "KEY JSON", "fails unless that field of the state has that value", Expect},
     {"active", "NAME", "fails unless that object is active", ExpectActive<true>},
