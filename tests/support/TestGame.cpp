@@ -22,10 +22,6 @@ std::string ObstacleOf(const Pointers::Reach& reach) {
     return reach.verdict == Verdict::OffScreen ? "off screen" : "hidden";
 }
 
-int FramesIn(double seconds) {
-    return static_cast<int>(std::lround(seconds * TestGame::FRAME_RATE));
-}
-
 }  // namespace
 
 TestGame::TestGame(const GameOptions& options)
@@ -48,12 +44,16 @@ TestGame::~TestGame() {
     Quit();
 }
 
+int TestGame::FramesIn(double seconds) const {
+    return static_cast<int>(std::lround(seconds * mFrameRate));
+}
+
 void TestGame::Frames(int count) {
     for (; count > 0; --count) {
         if (HasQuit())
             throw std::runtime_error("the game has quit");
-        mClock.Advance(1.0 / FRAME_RATE);
-        mApplication->RunFrame(1.0f / FRAME_RATE);
+        mClock.Advance(1.0 / mFrameRate);
+        mApplication->RunFrame(1.0f / mFrameRate);
         if (mWindow.QuitRequested())
             return Quit();
     }

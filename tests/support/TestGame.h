@@ -36,6 +36,7 @@ public:
     explicit TestGame(const GameOptions& options = {});
     ~TestGame();
 
+    void SetFrameRate(int framesPerSecond) { mFrameRate = framesPerSecond; }
     void Frames(int count = 1);
     void Wait(double seconds);
     /// Runs frames until `condition` holds. False if it does not within that much game time.
@@ -79,6 +80,9 @@ public:
     bool HasQuit() const { return !mApplication; }
 
 private:
+    int FramesIn(double seconds) const;
+
+    int mFrameRate = FRAME_RATE;
     TempFolder mScratch;
     LogCapture mLog;
     ManualClock& mClock;

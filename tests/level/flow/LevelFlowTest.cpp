@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include "level/world/LevelDefData.h"
 #include "support/LevelMutator.h"
 #include "support/LevelPlay.h"
+#include "support/drive/Commands.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -32,7 +34,8 @@ protected:
 };
 
 int LevelsInScene() {
-    return std::ranges::count_if(Scenes::Find("")->Children(), [](auto& each) { return each->Name().starts_with("level_"); });
+    return std::ranges::count_if(Scenes::Find("")->Children(),
+                                 [](auto& each) { return each->Name().starts_with("level_"); });
 }
 
 }  // namespace
@@ -229,4 +232,18 @@ TEST_F(TimeAttack, TheStarIsOneMoreKeyUnlessTheFileLeavesItOut) {
     Moves("r");
     EXPECT_TRUE(TheLevel().mCompleted);
     EXPECT_THAT(mGame.Logged().Errors(), testing::ElementsAre("Invalid collectible !"));
+}
+
+TEST(LevelScript, PlaysAFileFromAnyPathAndReportsItsState) {
+    TestGame game;
+    const TempFolder folder;
+    const std::string file = (folder / "my level.json").string();
+    std::ofstream(file) << LevelSketch({"S k* 1E"}).Text();
+
+    EXPECT_THROW(Obey(game, "level " + file + ".missing"), std::runtime_error);
+    Obey(game, "level " + file);
+    for (const char* line :
+         {"key right", "wait 1", "expect keys 1", "expect stars 1", "expect completed false", "key right", "wait 0.5",
+          "expect cell [2, 1, 0]", "expect moves 2", "expect alive true", "expect completed true"})
+        EXPECT_NO_THROW(Obey(game, line)) << line;
 }

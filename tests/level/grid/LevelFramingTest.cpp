@@ -1,7 +1,6 @@
-#include "level/grid/LevelFraming.h"
-
 #include <gtest/gtest.h>
 
+#include "level/grid/LevelFraming.h"
 #include "support/LevelSketch.h"
 
 TEST(LevelFraming, TheCentreLiesBetweenTheOutermostDiagonals) {

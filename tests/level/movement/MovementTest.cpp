@@ -79,10 +79,8 @@ TEST_F(Movement, ALongEasedMoveArrivesAndABlockedOneEndsInFrontOfTheWall) {
 
 TEST_F(Movement, TheSameMovesEndTheSameAtAnyFrameRate) {
     // A death, a slide, a step, a throw into a wall, a thrown turn, a teleport and a door.
-    const LevelSketch course({"E   Da Wb . . .  .   . .  . .",
-                              ".   .  .  . . .  .   . Wb . .",
-                              ".   .  .  . . .  .   . .  . .",
-                              "X+! .  .  . . .  .   . ^  . .",
+    const LevelSketch course({"E   Da Wb . . .  .   . .  . .", ".   .  .  . . .  .   . Wb . .",
+                              ".   .  .  . . .  .   . .  . .", "X+! .  .  . . .  .   . ^  . .",
                               "S   Ik I  F 1* . 1Ta 1O 0k 4 0"});
     for (const int rate : {60, 30, 144}) {
         SCOPED_TRACE(rate);

@@ -1,8 +1,7 @@
-#include "level/rules/Traps.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "level/rules/Traps.h"
 #include "support/LevelPlay.h"
 
 namespace {
@@ -28,9 +27,9 @@ TEST_F(Traps, FollowTheirTimers) {
         const char* row;
         float off, on, startDelay;  // A phase of 0 has no timer.
         const char* seen;
-    } cases[] = {{"S X", 1, 1, 0, "..##..##"},        {"S X", 1, 0.5f, 1, "....#..#"},
-                 {"S X+", 2, 3, -4, "..######...."},  {"S X+", 2, 3, -5'000'004, "..######...."},
-                 {"S X+", 0, 1, 0, "##......"},       {"S Z", 0.5f, 1, 0, ".##.##."},
+    } cases[] = {{"S X", 1, 1, 0, "..##..##"},       {"S X", 1, 0.5f, 1, "....#..#"},
+                 {"S X+", 2, 3, -4, "..######...."}, {"S X+", 2, 3, -5'000'004, "..######...."},
+                 {"S X+", 0, 1, 0, "##......"},      {"S Z", 0.5f, 1, 0, ".##.##."},
                  {"S Z+", 0.5f, 1, -1.5f, "##.##."}};
     for (const auto& [row, off, on, startDelay, seen] : cases) {
         LevelSketch sketch({row});

@@ -15,7 +15,8 @@ class CellViews : public LevelPlay {
 protected:
     /// A cell template whose one view sits on its root.
     void WriteView(const std::string& name, const std::string& components = R"("CellPropertyDisplayIce": {})") {
-        mGame.WriteAsset("Resources/Prefabs/Cells/" + name + ".json", R"({"children": {"Part": {}}, "components": {)" + components + R"(,
+        mGame.WriteAsset("Resources/Prefabs/Cells/" + name + ".json",
+                         R"({"children": {"Part": {}}, "components": {)" + components + R"(,
             "MeshRenderer": {}, "Animator": {"animations": {"states": {}}}, "PropertyDisplayLinker": {"mDisplayList": ["."]}}})");
     }
 

@@ -1,11 +1,10 @@
-#include "level/world/WorldDataList.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/DataValue.h"
 #include "level/flow/LevelLoader.h"
 #include "level/format/LevelData.h"
+#include "level/world/WorldDataList.h"
 #include "support/TestGame.h"
 
 using testing::HasSubstr;
@@ -14,7 +13,8 @@ namespace {
 
 void Read(WorldDataList& world, const std::string& regions) {
     world.Read(DataValue::Parse("World.json", R"({"mAreaMainId": "main", "mAreaIceId": "ice",
-        "mAreas": [{"mId": "main", "mRegionIdStart": "A"}], "mRegionsList": [)" + regions + "]}"));
+        "mAreas": [{"mId": "main", "mRegionIdStart": "A"}], "mRegionsList": [)" +
+                                                  regions + "]}"));
 }
 
 }  // namespace
@@ -50,11 +50,13 @@ TEST(WorldDataList, LinksAndNumbersItsLevels) {
 }
 
 TEST(WorldDataList, RefusesAChainThatLoopsOrHasAHole) {
-    const std::string a = R"({"mId": "A", "mNextRegionId": "B", "mLevels": [{}]}, )";
-    const std::pair<std::string, const char*> cases[] = {
-        {a + R"({"mId": "B", "mNextRegionId": "B", "mLevels": [{}]})", "\"B\" follows itself"},
-        {a + R"({"mId": "B", "mNextRegionId": "C"}, {"mId": "C"})", "\"B\" has no levels"},
-        {R"({"mId": "A"})", "\"A\" has no levels"}};
+    const std::pair<const char*, const char*> cases[] = {{R"({"mId": "A", "mNextRegionId": "B", "mLevels": [{}]},
+            {"mId": "B", "mNextRegionId": "B", "mLevels": [{}]})",
+                                                          "\"B\" follows itself"},
+                                                         {R"({"mId": "A", "mNextRegionId": "B", "mLevels": [{}]},
+            {"mId": "B", "mNextRegionId": "C"}, {"mId": "C"})",
+                                                          "\"B\" has no levels"},
+                                                         {R"({"mId": "A"})", "\"A\" has no levels"}};
     for (const auto& [regions, error] : cases) {
         WorldDataList world;
         EXPECT_THAT([&] { Read(world, regions); }, testing::ThrowsMessage<DataError>(HasSubstr(error)));
@@ -66,9 +68,11 @@ TEST(WorldDataList, EveryLevelOfTheGameIsSoundAndAsItsEntrySays) {
     for (const RegionDefData& region : WorldDataList::Packaged().mRegionsList)
         for (const LevelDefData& entry : region.mLevels) {
             SCOPED_TRACE(entry.GetLevelNamePath());
-            const LevelData level = LevelData::FromJson(LevelLoader::LoadJsonFromResources(entry.GetLevelNamePath()).value(), false);
+            const LevelData level =
+                LevelData::FromJson(LevelLoader::LoadJsonFromResources(entry.GetLevelNamePath()).value(), false);
             level.Validate();
-            EXPECT_EQ(std::ranges::count(level.Collectibles(), CollectibleData::eType::Star, &CollectibleData::mType), entry.mNbCollectibles);
+            EXPECT_EQ(std::ranges::count(level.Collectibles(), CollectibleData::eType::Star, &CollectibleData::mType),
+                      entry.mNbCollectibles);
             EXPECT_EQ(level.mHasTimeAttack, entry.mSupportTimeAttack);
             EXPECT_EQ(level.mTimeAttackOptimalTime, entry.mTimeAttackOptimalTime);
         }
