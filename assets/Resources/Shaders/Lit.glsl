@@ -8,7 +8,7 @@ VARYING vec4 vColor;
 void main() {
     vec3 normal = WorldNormal();
     vec4 color = aColor * aTint;
-    color.rgb = Shaded(color.rgb, normal, aFinish.y) + 0.5 * aFinish.x * pow(Mirroring(normal), 14.0);
+    color.rgb = Shaded(color.rgb, normal, aFinish.y) + Glint(normal, aFinish.x);
     vColor = Premultiplied(color);
     gl_Position = uWorldToClip * vec4(WorldPosition(), 1.0);
 }

@@ -53,6 +53,7 @@ void DrawList::AddQuad(const Texture* texture, const Rect& uv, Vec3 corner, Vec3
 
 void DrawList::Draw(const Camera& camera, Int2 pixels) {
     mView = camera.GetView();
+    mViewValues.SetVector("uCameraPosition", Vec4(mView.position, 1));
     mViewValues.SetVector("uCameraForward", Vec4(mView.forward, 0));
     mViewValues.SetVector("uPixels", Vec4(pixels, 0, 0));
     mViewValues.SetFloat("uTime", static_cast<float>(std::fmod(Time::Now(), SHADER_TIME_PERIOD)));

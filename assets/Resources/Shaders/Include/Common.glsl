@@ -1,6 +1,7 @@
 // What every shader is given.
 
 uniform mat4 uWorldToClip;
+uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec2 uPixels;  // of the picture being drawn
 uniform float uTime;   // seconds; starts again every hour

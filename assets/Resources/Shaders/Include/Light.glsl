@@ -16,3 +16,7 @@ vec3 Shaded(vec3 color, vec3 normal, float glow) {
 float Mirroring(vec3 normal) {
     return max(dot(normal, normalize(TowardsLight() - uCameraForward)), 0.0);
 }
+
+float Glint(vec3 normal, float gloss) {
+    return 0.45 * gloss * pow(Mirroring(normal), 24.0);
+}
