@@ -1,5 +1,7 @@
 #include "presentation/water/WaterCube.h"
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
@@ -15,10 +17,15 @@ void WaterCube::Describe(Fields& fields) {
 
 void WaterCube::OnFrame() {
     const WaterPosManager* water = WaterPosManager::sInstance;
-    if (!water || (!water->IsMoving() && mTimeActivated > mTimeActivatedMin))
+    if (!water)
+        return;
+    // A platform can fall and come back at any time, and its foam must not stay where it was left.
+    const float height = GetTransform().Position().y;
+    const bool hasMoved = height != std::exchange(mLastHeight, height);
+    if (!hasMoved && !water->IsMoving() && mTimeActivated > mTimeActivatedMin)
         return;
     mTimeActivated += Time::Delta();
-    const float relativeHeight = water->Height() - GetTransform().Position().y;
+    const float relativeHeight = water->Height() - height;
     if (mCubeTrans)
         UpdateCube(relativeHeight);
     if (mRippleTrans && mRippleRenderer)

@@ -29,4 +29,5 @@ private:
     float mTranslateDecal = 0.05f;  // of the foam above the water
     float mTimeActivatedMin = 3;    // seconds for which it follows even still water
     float mTimeActivated = 0;
+    float mLastHeight = 0;
 };

@@ -2,11 +2,12 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
+#include "level/grid/Level.h"
 
 REGISTER_COMPONENT(WaterPosManager);
 
-void WaterPosManager::MoveUnder(Vec3 levelPosition) {
-    mTarget = levelPosition + WORLD_UP * mYDecal;
+void WaterPosManager::OnLevelLoaded(Level& newLevel, bool) {
+    mTarget = newLevel.mLevelTransform->Position() + WORLD_UP * mYDecal;
     mIsMoving = true;
     mIsStoping = false;
     mCurFrameBeforeStopMove = mFrameBeforeStopMove;

@@ -2,13 +2,14 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "level/flow/LevelManager.h"
 
 /// Eases the water plane, its own object, to where each new level needs it.
-class WaterPosManager : public Component {
+class WaterPosManager : public Component, public LevelManager::IOnLevelLoadedListener {
 public:
     static inline Ref<WaterPosManager> sInstance;
 
-    void MoveUnder(Vec3 levelPosition);
+    void OnLevelLoaded(Level& newLevel, bool isVeryFirstLoad) override;
 
     /// True until some frames after it has arrived, so that the water cubes can settle.
     bool IsMoving() const { return mIsMoving; }
@@ -16,6 +17,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override { sInstance = this; }
+    void OnStart() override { LevelManager::AddLevelLoadedListener(*this); }
     void OnFrame() override;
 
 private:
