@@ -11,4 +11,5 @@ struct Device {
     int processorMhz = 2400;      ///< 0 when unknown.
     bool isDebugBuild = false;    ///< Opens the developers' tools.
     std::function<bool()> isNetworkReachable = [] { return true; };
+    std::function<void(int milliseconds)> vibrate;  ///< Empty without a vibrator.
 };
