@@ -7,11 +7,16 @@ namespace Screen {
 namespace {
 
 int sTargetFrameRate = 60;
+int sEnlargement = 1;
 
 }  // namespace
 
 Int2 Size() {
-    return ThePlatform().window->Size();
+    return ThePlatform().window->Size() * sEnlargement;
+}
+
+void SetEnlargement(int factor) {
+    sEnlargement = factor;
 }
 
 int Width() {

@@ -45,7 +45,7 @@ constexpr float Progress(float part, float whole) {
 }
 
 constexpr float MoveTowards(float from, float to, float maxStep) {
-    return from + std::clamp(to - from, -maxStep, maxStep);
+    return from < to ? std::min(from + maxStep, to) : std::max(from - maxStep, to);
 }
 
 template <class Vector>

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float COARSEST_SCALE = 0.1f;
+constexpr int LARGEST_ENLARGEMENT = 8;
 
 int sSamples = 0;
 float sResolutionScale = 1;
@@ -149,4 +150,14 @@ std::optional<Bitmap> Rendering::Capture(std::optional<PixelRect> area) {
 std::optional<std::string> Rendering::CapturePng(std::optional<PixelRect> area) {
     const std::optional<Bitmap> picture = Capture(area);
     return picture ? ImageCodec::EncodePng(*picture) : std::nullopt;
+}
+
+std::optional<std::string> Rendering::CaptureEnlargedPng(int factor) {
+    if (!ThePlatform().window->UseGraphics())
+        return std::nullopt;
+    std::optional<std::string> png;
+    Screen::SetEnlargement(std::clamp(factor, 1, LARGEST_ENLARGEMENT));
+    RenderTarget(Screen::Size()).StandInForWindow([&] { png = CapturePng(); });
+    Screen::SetEnlargement(1);
+    return png;
 }

@@ -42,4 +42,5 @@ public:
     /// Draws the frame as it stands and reads it back, whole or the part of `area` that is on the screen.
     static std::optional<Bitmap> Capture(std::optional<PixelRect> area = {});
     static std::optional<std::string> CapturePng(std::optional<PixelRect> area = {});  ///< The bytes of the file.
+    static std::optional<std::string> CaptureEnlargedPng(int factor);  ///< Drawn at 1 to 8 times the screen's size.
 };

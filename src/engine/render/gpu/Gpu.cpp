@@ -26,8 +26,13 @@ void Gpu::SetScissor(std::optional<PixelRect> rect) {
         glScissor(rect->origin.x, rect->origin.y, std::max(rect->size.x, 0), std::max(rect->size.y, 0));
 }
 
+unsigned& Gpu::WindowFramebuffer() {
+    static unsigned framebuffer = 0;
+    return framebuffer;
+}
+
 void Gpu::BindWindow(Int2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer());
     glViewport(0, 0, size.x, size.y);
 }
 

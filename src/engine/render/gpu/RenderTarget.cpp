@@ -24,7 +24,14 @@ void RenderTarget::CopyTo(const RenderTarget& other) const {
 
 void RenderTarget::CopyToWindow(Int2 windowSize) const {
     Gpu::BindWindow(windowSize);
-    CopyToBound(0, windowSize);
+    CopyToBound(Gpu::WindowFramebuffer(), windowSize);
+}
+
+void RenderTarget::StandInForWindow(const std::function<void()>& draw) const {
+    Bind();
+    Gpu::WindowFramebuffer() = mFramebuffer.Get();
+    draw();
+    Gpu::WindowFramebuffer() = 0;
 }
 
 void RenderTarget::Allocate() const {

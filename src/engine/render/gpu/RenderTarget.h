@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/gpu/Texture.h"
@@ -22,6 +23,9 @@ public:
     // Both stretch the picture to fit, and leave its destination bound.
     void CopyTo(const RenderTarget& other) const;
     void CopyToWindow(Int2 windowSize) const;
+
+    /// What `draw` means for the window goes to this target instead.
+    void StandInForWindow(const std::function<void()>& draw) const;
 
 private:
     void Allocate() const;
