@@ -7,6 +7,7 @@
 #include "level/movement/GridMovementManager.h"
 #include "level/movement/KeyboardController.h"
 #include "level/player/Player.h"
+#include "level/input/TouchController.h"
 #include "level/world/WorldDataList.h"
 
 REGISTER_COMPONENT(LevelManager);
@@ -49,6 +50,7 @@ void LevelManager::RemoveLevelLoadedListener(const IOnLevelLoadedListener& liste
 }
 
 void LevelManager::Describe(Fields& fields) {
+    FIELD(mTouchController);
     FIELD(mKeyboardController);
     FIELD(mDistZoomFactor);
     FIELD(mOrthoZoomFactor);
@@ -74,6 +76,8 @@ void LevelManager::OnLevelLoaded() {
         return;
     if (Player::sInstance)
         Player::sInstance->gridMoveManager().mAssistedDisabledOverride = level->mDisableAssistedJump;
+    if (mTouchController)
+        mTouchController->mAssisted = !level->mDisableAssistedJump;
     EnableControls(eDisabledControlPriority::levelEnd, 0);
 
     const bool isVeryFirstLoad = std::exchange(mIsVeryFirstLoad, false);
@@ -82,6 +86,8 @@ void LevelManager::OnLevelLoaded() {
 
 void LevelManager::DisableControls(eDisabledControlPriority prio, bool clearBuffer) {
     mCurrentControlDisablePrio = std::max(mCurrentControlDisablePrio, prio);
+    if (mTouchController)
+        mTouchController->Disable(true);
     if (mKeyboardController)
         mKeyboardController->Disable();
     if (clearBuffer && Player::sInstance)
@@ -96,6 +102,8 @@ void LevelManager::EnableControls(eDisabledControlPriority prio, float delay) {
         return;
     }
     mCurrentControlDisablePrio = eDisabledControlPriority::none;
+    if (mTouchController)
+        mTouchController->Enable(true);
     if (mKeyboardController)
         mKeyboardController->Enable();
 }

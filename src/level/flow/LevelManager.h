@@ -9,6 +9,7 @@
 
 class KeyboardController;
 class Level;
+class TouchController;
 struct LevelDefData;
 
 /// Runs the level scene: which level is played, when the player may steer, and what follows a level's end.
@@ -67,6 +68,7 @@ public:
     void EndLevel();       ///< The exit was reached. Nothing for a level that is completed already.
     void EndInfiniteMode();
     void TriggerExitCellIfPlayerOn();
+    static void ResetViewFocus();  ///< Back from the player to the whole level.
 
     /// Answers whether a level was loaded.
     bool LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool canReturnToMap);
@@ -92,6 +94,7 @@ private:
     void ShowWinTransition(bool timeAttackEnabled, bool energyConsumed);
     Routine EnableControlsAfter(eDisabledControlPriority prio, float delay);
 
+    Ref<TouchController> mTouchController;
     Ref<KeyboardController> mKeyboardController;
 
     std::shared_ptr<Level> mCurrentLevel;

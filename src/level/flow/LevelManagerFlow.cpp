@@ -6,9 +6,26 @@
 #include "level/flow/ModeTimeAttack.h"
 #include "level/grid/Level.h"
 #include "level/player/Player.h"
+#include "level/camera/CameraAutoZoom.h"
+#include "level/camera/CameraFollow.h"
 #include "level/world/WorldDataList.h"
 
 using Priority = LevelManager::eDisabledControlPriority;
+
+namespace {
+
+void FocusView(CameraFollow::eCamTargetType target) {
+    if (CameraFollow::sInstance)
+        CameraFollow::sInstance->SetFollowStyle(target, true);
+    if (CameraAutoZoom::sInstance)
+        CameraAutoZoom::sInstance->ZoomOnPlayer(target == CameraFollow::eCamTargetType::PlayerWin);
+}
+
+}  // namespace
+
+void LevelManager::ResetViewFocus() {
+    FocusView(CameraFollow::eCamTargetType::LevelCenter);
+}
 
 std::shared_ptr<Level> LevelManager::LoadChosenLevel() const {
     if (const LevelJson* carried = EditorLevelTesterLoader::CarriedLevel())
@@ -63,6 +80,7 @@ void LevelManager::ShowWinTransition(bool /*timeAttackEnabled*/, bool /*energyCo
     if (mCurrentLevel && !IsArcade())
         mCurrentLevel->Unload(false, false, 1);
     DisableControls(Priority::levelEnd, false);
+    FocusView(CameraFollow::eCamTargetType::PlayerWin);
 }
 
 bool LevelManager::LoadNextLevel(bool destroyLevel, bool /*loadInAnyCase*/, bool /*canReturnToMap*/) {
@@ -74,6 +92,7 @@ bool LevelManager::LoadNextLevel(bool destroyLevel, bool /*loadInAnyCase*/, bool
     SetCurrentLevel(nullptr);
     if (mCurrentLevelDefinitionData && (!IsTimeAttack() || NextLevelHasTimeAttack()))
         MoveToNextDefinition();
+    ResetViewFocus();
     EnableControls(Priority::playerRespawn, 0);
 
     if (!mCurrentLevel)
@@ -97,6 +116,7 @@ bool LevelManager::NextLevelHasTimeAttack() const {
 
 void LevelManager::ReloadCurrentLevel() {
     EnableControls(Priority::playerRespawn, 0);
+    ResetViewFocus();
     if (mCurrentLevel)
         mCurrentLevel->Destroy(0);
     mIsVeryFirstLoad |= IsArcade();

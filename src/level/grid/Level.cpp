@@ -5,6 +5,9 @@
 #include "level/grid/Collectible.h"
 #include "level/player/Player.h"
 #include "level/rules/Gates.h"
+#include "level/hints/LevelHelperManager.h"
+#include "level/hints/MoveCollection.h"
+#include "level/world/LevelDefData.h"
 #include "platform/Log.h"
 
 namespace {
@@ -74,6 +77,7 @@ void Level::EnterCell(Cell* cell, Character& charac, bool canTriggerTeleport) {
         if (!pickup->catched())
             pickup->CatchItem(charac);
     cell->EnterCell(charac, canTriggerTeleport);
+    LevelHelperManager::StaticUpdatePointerPos();
 }
 
 void Level::KeyCollected() {
@@ -94,6 +98,9 @@ void Level::Reinit() {
         if (pickup)
             pickup->Reinit();
     mMoveCount = mKeyCollected = mStarCollected = 0;
+    MoveCollection::GetInstance().StartLevel();
+    if (mLevelDataDefinition)
+        LevelHelperManager::StaticStartIfNeeded(mLevelDataDefinition->GetLevelNamePath(), mTryCount);
 }
 
 void Level::IncrementTime(float time) {

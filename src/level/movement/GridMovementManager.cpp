@@ -7,6 +7,8 @@
 #include "level/grid/Level.h"
 #include "level/movement/Character.h"
 #include "level/player/CharacterPower.h"
+#include "level/hints/LevelHelperManager.h"
+#include "level/hints/MoveCollection.h"
 #include "presentation/motion/CodeAnimationController.h"
 
 namespace {
@@ -106,6 +108,10 @@ void GridMovementManager::SetOff(Level& level, const CellAndDelta& target) {
         level.UpdateEndTurn();
     }
     Aim(mCurrentGridPos + target.mDelta, level);
+    if (mIsrealCharacter) {
+        MoveCollection::GetInstance().Move(mCurrentGridPos, mNextDirection, std::abs(target.mDelta.x + target.mDelta.z));
+        LevelHelperManager::StaticHidePointer();
+    }
     mLinkedChar->PlayMoveAnim(target.mDelta, {target.mDelta.x, 0, target.mDelta.z});
     mNextMoveIncrement = 1;
     mLastDirection = mNextDirection;

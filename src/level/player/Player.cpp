@@ -95,6 +95,7 @@ void Player::Respawn() {
     if (!level)
         return;
     level->Reinit();
+    LevelManager::ResetViewFocus();
     ResetPosition(*level);
     ResetState();
     PlayRespawn();
