@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/EditorLevelTesterLoader.h"
+#include "engine/input/Screen.h"
 #include "level/flow/LevelLoader.h"
+#include "level/input/TouchController.h"
 #include "level/movement/GridMovementManager.h"
 #include "level/world/WorldDataList.h"
 
@@ -31,6 +33,14 @@ void StartTestPlay(TestGame& game, std::string_view levelFile) {
     WaitUntilInputIsTaken(game);
 }
 
+void Swipe(TestGame& game, GridDirection direction, bool jump) {
+    if (!TouchController::sInstance)
+        throw std::runtime_error("there is nothing to swipe on");
+    const Vec2 from = Vec2(Screen::Size()) / 2.0f;
+    game.MouseDown(from);
+    game.MouseUp(from + TouchController::sInstance->DragFor(direction, jump));
+}
+
 void LevelPlay::PlayInWorld(std::initializer_list<LevelSketch> sketches) {
     LevelManager::mLevelToLoad = WorldDataList::Packaged().GetFirstRegionDefinition()->FirstLevel();
     const LevelDefData* definition = LevelManager::mLevelToLoad;
@@ -52,6 +62,8 @@ void LevelPlay::Moves(std::string_view letters) {
 void LevelPlay::Ask(char letter) {
     const size_t direction = MOVE_LETTERS.find(static_cast<char>(std::tolower(letter)));
     const bool jump = std::isupper(letter);
+    if (!mUsesKeys)
+        return Swipe(mGame, GRID_DIRECTIONS[direction], jump);
     if (jump)
         mGame.Send(KeyEvent{Key::Space, true});
     mGame.Press(ARROW_KEYS[direction]);

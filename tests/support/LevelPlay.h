@@ -11,6 +11,9 @@
 /// Plays a level file as the editor's test button does, and returns once it takes input. Throws if it does not load.
 void StartTestPlay(TestGame& game, std::string_view levelFile);
 
+/// A real drag with the mouse, of the length for a step or a jump. The move is asked for in its second frame.
+void Swipe(TestGame& game, GridDirection direction, bool jump);
+
 /// A test that plays levels in the real level scene, through real input.
 class LevelPlay : public testing::Test {
 protected:
@@ -40,4 +43,5 @@ protected:
     }
 
     TestGame mGame;
+    bool mUsesKeys = false;  ///< For moves, in place of swipes.
 };

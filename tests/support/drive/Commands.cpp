@@ -49,6 +49,14 @@ void PlayLevel(TestGame& game, Words& words) {
     StartTestPlay(game, std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
+void SwipeAsTold(TestGame& game, Words& words) {
+    const GridDirection direction = EnumFromName<GridDirection>(words.Word()).value_or(GridDirection::none);
+    const double cells = words.Number();
+    if (direction == GridDirection::none || (cells != 1 && cells != 2))
+        throw std::runtime_error("a swipe goes forward, backward, left or right, by 1 or 2");
+    Swipe(game, direction, cells == 2);
+}
+
 void PrintState(TestGame&, Words&) {
     fmt::print("{}\n", GameState().dump());
     std::fflush(stdout);
@@ -77,6 +85,13 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { game.Wait(words.Number()); }},
     {"tap", "NAME", "presses and releases on that object; fails if it is hidden, off screen or covered",
         [](TestGame& game, Words& words) { game.Tap(words.Rest()); }},
+    {"swipe", "DIRECTION CELLS", "drags for a move: forward, backward, left or right; 1 or 2", SwipeAsTold},
+    {"down", "X Y", "presses the mouse at a point, and keeps it down",
+        [](TestGame& game, Words& words) { game.MouseDown(PointIn(words)); }},
+    {"move", "X Y", "moves the mouse",
+        [](TestGame& game, Words& words) { game.Send(MouseMoveEvent{PointIn(words)}); }},
+    {"up", "X Y", "lets the mouse go",
+        [](TestGame& game, Words& words) { game.MouseUp(PointIn(words)); }},
     {"click", "X Y", "presses and releases at a point: fractions of the screen, from the bottom left",
         [](TestGame& game, Words& words) { game.Click(PointIn(words)); }},
     {"drag", "X Y X Y [SECONDS]", "drags from one point to another",
