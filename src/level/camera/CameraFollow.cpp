@@ -60,7 +60,8 @@ float CameraFollow::TargetHeight(const Transform& target) const {
     if (mFollowType == eCamTargetType::PlayerGhost)
         return target.Position().y;
     // The camera does not go down with a player who falls.
-    const bool followsTheDead = mFollowType != eCamTargetType::LevelCenter && Player::sInstance && !Player::sInstance->mIsAlive;
+    const bool followsTheDead =
+        mFollowType != eCamTargetType::LevelCenter && Player::sInstance && !Player::sInstance->mIsAlive;
     return followsTheDead ? mPreviousY : target.Position().y - mYDelta;
 }
 

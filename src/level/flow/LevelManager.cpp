@@ -4,10 +4,10 @@
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
 #include "level/grid/Level.h"
+#include "level/input/TouchController.h"
 #include "level/movement/GridMovementManager.h"
 #include "level/movement/KeyboardController.h"
 #include "level/player/Player.h"
-#include "level/input/TouchController.h"
 #include "level/world/WorldDataList.h"
 
 REGISTER_COMPONENT(LevelManager);

@@ -1,13 +1,13 @@
 // How one level ends and another begins.
 
 #include "editor/EditorLevelTesterLoader.h"
+#include "level/camera/CameraAutoZoom.h"
+#include "level/camera/CameraFollow.h"
 #include "level/flow/LevelLoader.h"
 #include "level/flow/LevelManager.h"
 #include "level/flow/ModeTimeAttack.h"
 #include "level/grid/Level.h"
 #include "level/player/Player.h"
-#include "level/camera/CameraAutoZoom.h"
-#include "level/camera/CameraFollow.h"
 #include "level/world/WorldDataList.h"
 
 using Priority = LevelManager::eDisabledControlPriority;

@@ -3,10 +3,10 @@
 #include "engine/assets/EnumNames.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Collectible.h"
-#include "level/player/Player.h"
-#include "level/rules/Gates.h"
 #include "level/hints/LevelHelperManager.h"
 #include "level/hints/MoveCollection.h"
+#include "level/player/Player.h"
+#include "level/rules/Gates.h"
 #include "level/world/LevelDefData.h"
 #include "platform/Log.h"
 

@@ -28,7 +28,8 @@ Int3 ReadTriple(const Json& record, const char* key) {
 
 MoveCollection::MoveRecord ReadMove(const Json& record) {
     const GridDirection direction = std::to_array(GRID_DIRECTIONS).at(ReadNumber<int>(record, "mD"));
-    return {ReadNumber<float>(record, "mT"), direction, ReadNumber<int>(record, "mI"), ReadTriple(record, "mPreviousPos")};
+    return {ReadNumber<float>(record, "mT"), direction, ReadNumber<int>(record, "mI"),
+            ReadTriple(record, "mPreviousPos")};
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ std::optional<MoveCollection::LevelMoves> MoveCollection::LevelMoves::FromJson(s
 std::string MoveCollection::LevelMoves::ToJson() const {
     Json moves = Json::array();
     for (const MoveRecord& move : mMoves)
-        moves.push_back({{"mT", move.mT}, {"mD", move.mD}, {"mI", move.mI}, {"mPreviousPos", Triple(move.mPreviousPos)}});
+        moves.push_back(
+            {{"mT", move.mT}, {"mD", move.mD}, {"mI", move.mI}, {"mPreviousPos", Triple(move.mPreviousPos)}});
     const Json record{{"mLevelDuration", mLevelDuration},
                       {"mAreaId", mAreaId},
                       {"mRegionId", mRegionId},

@@ -105,7 +105,8 @@ std::optional<std::string> MoveCollection::LoadLevelMoves(const std::string& fil
 
 std::optional<MoveCollection::LevelMoves> MoveCollection::LoadMovesCollectionFile(std::string_view areaId,
                                                                                   std::string_view regionId,
-                                                                                  std::string_view levelId, int nbStars) {
+                                                                                  std::string_view levelId,
+                                                                                  int nbStars) {
     const std::optional<std::string> text = LoadLevelMoves(GetLevelMovesFilename(areaId, regionId, levelId, nbStars));
     return text ? LevelMoves::FromJson(*text) : std::nullopt;
 }

@@ -45,8 +45,8 @@ public:
     void SetLevelCompleted(int nbStarsCollected);  ///< Stores the run if it beats the one that was loaded.
 
     static bool IsHintAvailable(const LevelDefData& levelDefData);
-    static std::string GetLevelMovesFilename(std::string_view areaId, std::string_view regionId, std::string_view levelId,
-                                             int nbStarsCollected);
+    static std::string GetLevelMovesFilename(std::string_view areaId, std::string_view regionId,
+                                             std::string_view levelId, int nbStarsCollected);
     static std::string GetLevelMovesLocalPath();
 
     /// The copy that comes with the game, or else the player's own.

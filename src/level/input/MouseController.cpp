@@ -21,7 +21,8 @@ constexpr float TABLET_INCHES = 7;
 constexpr float TABLET_ENLARGEMENT = 1.1f;
 
 // Counter-clockwise from the screen's right, with the camera unturned.
-constexpr std::array QUADRANTS{GridDirection::right, GridDirection::forward, GridDirection::left, GridDirection::backward};
+constexpr std::array QUADRANTS{GridDirection::right, GridDirection::forward, GridDirection::left,
+                               GridDirection::backward};
 
 }  // namespace
 
@@ -176,7 +177,8 @@ void MouseController::AppearDissapearAnm(bool appear) {
 void MouseController::ShowIncentive(bool show) {
     mInsentiveCr.Stop();
     if (mCircleInsentive)
-        mInsentiveCr = StartRoutine(show ? FadeIncentiveIn() : FadeImage(mCircleInsentive, 0, mInsentiveDissappearSpeed));
+        mInsentiveCr =
+            StartRoutine(show ? FadeIncentiveIn() : FadeImage(mCircleInsentive, 0, mInsentiveDissappearSpeed));
 }
 
 Routine MouseController::FadeIncentiveIn() {

@@ -73,7 +73,8 @@ bool TouchController::UiIsClicked() const {
 void TouchController::GetInput() {
     mWillJump = false;
     if (!mInputStarted) {
-        const auto starter = std::ranges::find_if(Input::Touches(), [this](const Touch& each) { return CanStartDrag(each); });
+        const auto starter =
+            std::ranges::find_if(Input::Touches(), [this](const Touch& each) { return CanStartDrag(each); });
         if (starter != Input::Touches().end())
             StartDrag(*starter);
         return;
@@ -166,7 +167,8 @@ void TouchController::ManageJumpAnalytics() const {
     const Camera* camera = Camera::Main();
     if (!camera)
         return;
-    const Vec2 player = camera->WorldToScreen(Player::sInstance->GetTransform().Position() + WORLD_UP * PLAYER_MIDDLE_HEIGHT);
+    const Vec2 player =
+        camera->WorldToScreen(Player::sInstance->GetTransform().Position() + WORLD_UP * PLAYER_MIDDLE_HEIGHT);
     if (glm::distance(player, mStartPosition) / DpiTool::Dpi() < ON_PLAYER_INCHES)
         ++sJumpFromPlayerForAnalytics;
 }

@@ -32,7 +32,8 @@ void TouchController::DescribePreview(Fields& fields) {
 
 void TouchController::UpdatePlayerGhost(Direction direction, float moveDist) {
     const std::shared_ptr<Level> level = LevelManager::ReadyLevel();
-    const bool shows = direction != Direction::none && moveDist >= mMinMoveDist * mMinMoveDist && level && mMovementManager;
+    const bool shows =
+        direction != Direction::none && moveDist >= mMinMoveDist * mMinMoveDist && level && mMovementManager;
     SetGhostVisible(shows);
     if (!shows) {
         if (mCameraTarget && Player::sInstance)
@@ -107,7 +108,8 @@ void TouchController::UpdateSecondaryLine(Vec2 currentPosition, float posMagnitu
     BezierLineRenderer* line = mSecondaryLinePreview;
     if (!line || !line->mStartPoint || !line->mEndPoint || !mPlayerGhostTruePos)
         return;
-    const Vec2 reach = Normalized(currentPosition - mStartPosition) * (1 + Progress(posMagnitude, SquaredPreviewRange()));
+    const Vec2 reach =
+        Normalized(currentPosition - mStartPosition) * (1 + Progress(posMagnitude, SquaredPreviewRange()));
     const Vec3 start = line->mStartPoint->Position();
     mPlayerGhostTruePos->SetLocalPosition({start.x + reach.x, 0, start.z + reach.y});
 

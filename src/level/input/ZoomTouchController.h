@@ -24,7 +24,7 @@ public:
 private:
     void Zoom(float shrink) const;
 
-    float mZoomSpeed = 0.5f;           // Units to a pixel.
+    float mZoomSpeed = 0.5f;            // Units to a pixel.
     float mMinZoom = 3, mMaxZoom = 10;  // Orthographic sizes.
 
     // Depths on the rig: the nearest and the farthest.

@@ -5,10 +5,10 @@
 #include "engine/scene/Time.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Level.h"
-#include "level/movement/Character.h"
-#include "level/player/CharacterPower.h"
 #include "level/hints/LevelHelperManager.h"
 #include "level/hints/MoveCollection.h"
+#include "level/movement/Character.h"
+#include "level/player/CharacterPower.h"
 #include "presentation/motion/CodeAnimationController.h"
 
 namespace {
@@ -109,7 +109,8 @@ void GridMovementManager::SetOff(Level& level, const CellAndDelta& target) {
     }
     Aim(mCurrentGridPos + target.mDelta, level);
     if (mIsrealCharacter) {
-        MoveCollection::GetInstance().Move(mCurrentGridPos, mNextDirection, std::abs(target.mDelta.x + target.mDelta.z));
+        MoveCollection::GetInstance().Move(mCurrentGridPos, mNextDirection,
+                                           std::abs(target.mDelta.x + target.mDelta.z));
         LevelHelperManager::StaticHidePointer();
     }
     mLinkedChar->PlayMoveAnim(target.mDelta, {target.mDelta.x, 0, target.mDelta.z});

@@ -47,7 +47,8 @@ TEST_F(BestRuns, RecordWhatWasReallyTravelled) {
 TEST_F(BestRuns, OnlyABetterRunReplacesTheStoredOneAndAPackagedOneIsReadFirst) {
     EXPECT_EQ(StoredMovesAfter("rrR"), 3u);
     EXPECT_EQ(StoredMovesAfter("rrrr"), 3u);
-    std::filesystem::permissions(MoveCollection::GetLevelMovesLocalPath() + FileName(), std::filesystem::perms::owner_read);
+    std::filesystem::permissions(MoveCollection::GetLevelMovesLocalPath() + FileName(),
+                                 std::filesystem::perms::owner_read);
     EXPECT_EQ(StoredMovesAfter("RR"), 2u);
 
     mGame.WriteAsset("Resources/LevelsHint/" + FileName(), R"({"mMoves": [{}, {}, {}, {}, {}], "other": 1})");
@@ -72,11 +73,13 @@ TEST_F(BestRuns, AFailedWriteOrAnIdThatIsAPathIsOnlyLogged) {
 }
 
 TEST(BestRunFile, HasItsKeysInOrderAndRefusesNonsense) {
-    const std::string text = R"({"mLevelDuration":2.5,"mAreaId":"A","mRegionId":"R","mLevelId":"L","mNbStarsCollected":1,)"
-                             R"("mversion":1,"mSpawnPos":{"m_X":1,"m_Y":2,"m_Z":3},)"
-                             R"("mMoves":[{"mT":0.5,"mD":3,"mI":2,"mPreviousPos":{"m_X":1,"m_Y":2,"m_Z":3}}]})";
+    const std::string text =
+        R"({"mLevelDuration":2.5,"mAreaId":"A","mRegionId":"R","mLevelId":"L","mNbStarsCollected":1,)"
+        R"("mversion":1,"mSpawnPos":{"m_X":1,"m_Y":2,"m_Z":3},)"
+        R"("mMoves":[{"mT":0.5,"mD":3,"mI":2,"mPreviousPos":{"m_X":1,"m_Y":2,"m_Z":3}}]})";
     EXPECT_EQ(MoveCollection::LevelMoves::FromJson(text).value().ToJson(), text);
-    for (const char* bad : {"", "[]", R"({"mMoves": [{"mD": 4}]})", R"({"mMoves": [{"mI": 1e30}]})", R"({"mAreaId": 1})"})
+    for (const char* bad :
+         {"", "[]", R"({"mMoves": [{"mD": 4}]})", R"({"mMoves": [{"mI": 1e30}]})", R"({"mAreaId": 1})"})
         EXPECT_FALSE(MoveCollection::LevelMoves::FromJson(bad)) << bad;
 }
 

@@ -43,8 +43,8 @@ TEST_F(Controls, ADragsAngleAndLengthChooseTheMove) {
         Vec2 drag;
         Int3 move;
     } cases[] = {
-        {STEP_RIGHT, {1, 0, 0}},   {JUMP_RIGHT, {2, 0, 0}},    {{-60, 10}, {0, 0, 1}}, {{-10, -60}, {-1, 0, 0}},
-        {{170, -5}, {0, 0, -2}},   {{0, 60}, {0, 0, 1}},       {{8, 8}, {0, 0, 0}},
+        {STEP_RIGHT, {1, 0, 0}}, {JUMP_RIGHT, {2, 0, 0}}, {{-60, 10}, {0, 0, 1}}, {{-10, -60}, {-1, 0, 0}},
+        {{170, -5}, {0, 0, -2}}, {{0, 60}, {0, 0, 1}},    {{8, 8}, {0, 0, 0}},
     };
     for (const bool byFinger : {false, true})
         for (const auto& [drag, move] : cases)
@@ -113,7 +113,8 @@ TEST_F(Controls, ThePreviewShowsWhereTheMoveWillEnd) {
     Play({"S . 0 1"});
     mGame.MouseDown(MIDDLE);
     mGame.Send(MouseMoveEvent{MIDDLE + STEP_RIGHT});
-    EXPECT_TRUE(IsNear(PlaceOf("Preview/Marker"), Vec3(TheLevel().GetReachableCell({}, {1, 0, 0}, true, false).mDelta) - WORLD_UP / 2.0f));
+    EXPECT_TRUE(IsNear(PlaceOf("Preview/Marker"),
+                       Vec3(TheLevel().GetReachableCell({}, {1, 0, 0}, true, false).mDelta) - WORLD_UP / 2.0f));
 
     mGame.Send(MouseMoveEvent{MIDDLE + JUMP_RIGHT * 1.5f});
     mGame.Wait(0.6);
@@ -146,19 +147,22 @@ TEST_F(Controls, TheJumpLineFadesAsFarAsItIsTold) {
     EXPECT_TRUE(curve.mLineRenderer->mPoints.empty());
 }
 
-TEST_F(Controls, TheCameraFitsTheLevelOnEveryScreenAndClosesInOnAWin) {
+using LevelCamera = LevelPlay;
+
+TEST_F(LevelCamera, FitsTheLevelOnEveryScreenAndClosesInOnAWin) {
     for (const Int2 size : {Int2(540, 960), Int2(450, 1050), Int2(960, 540)}) {
         mGame.Resize(size);
         PlayInWorld({{"0 0 0 0 0", "0 0 0 0 0", "0 0 0 0 0", "0 0 0 0 0", "S E 0 0 0"}});
         mGame.Wait(3);
         const Rect level = CameraAutoZoom::sInstance->GetPixelSpaceMax();
-        EXPECT_TRUE(level.min.x > 20 && level.min.y > 20 && level.max.x < size.x - 20 && level.max.y < size.y - 20) << size.x;
+        EXPECT_TRUE(level.min.x > 20 && level.min.y > 20 && level.max.x < size.x - 20 && level.max.y < size.y - 20)
+            << size.x;
         EXPECT_GT(level.Size().x, 0.55f * std::min(size.x, size.y)) << size.x;
     }
 
     mGame.Resize({540, 960});
-    Moves("r");
-    mGame.Wait(0.8);
+    Ask('r');
+    mGame.Wait(1);
     const Vec3 player = Camera::Main()->WorldToViewport(ThePlayer().GetTransform().Position());
     EXPECT_NEAR(player.x, 0.5f, 0.05f);
     EXPECT_LT(player.z, 11);

@@ -38,7 +38,7 @@ namespace Gpu {
 
 void SetState(const DrawState& state);
 void SetScissor(std::optional<PixelRect> rect);  ///< None lets drawing go everywhere again.
-unsigned& WindowFramebuffer();  ///< 0, unless a target stands in for the window.
+unsigned& WindowFramebuffer();                   ///< 0, unless a target stands in for the window.
 void BindWindow(Int2 size);                      ///< Draws to all of the window from now on.
 void Clear(std::optional<Color> color);          ///< Clears the depth, and the colour when there is one.
 Bitmap ReadPixels(PixelRect rect);               ///< Of the bound target, which must not be multisampled.
