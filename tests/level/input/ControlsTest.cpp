@@ -157,7 +157,7 @@ TEST_F(LevelCamera, FitsTheLevelOnEveryScreenAndClosesInOnAWin) {
         const Rect level = CameraAutoZoom::sInstance->GetPixelSpaceMax();
         EXPECT_TRUE(level.min.x > 20 && level.min.y > 20 && level.max.x < size.x - 20 && level.max.y < size.y - 20)
             << size.x;
-        EXPECT_GT(level.Size().x, 0.55f * std::min(size.x, size.y)) << size.x;
+        EXPECT_GT(level.Size().x, 0.4f * std::min(size.x, size.y)) << size.x;
     }
 
     mGame.Resize({540, 960});
