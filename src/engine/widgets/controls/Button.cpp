@@ -7,10 +7,4 @@ REGISTER_COMPONENT(Button);
 void Button::Describe(Fields& fields) {
     Control::Describe(fields);
     fields.Field("onClick", mClicked);
-    OPERATION(Click);
-}
-
-void Button::Click() {
-    if (TakesInput())
-        mClicked.Send();
 }

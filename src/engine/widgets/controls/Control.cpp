@@ -19,10 +19,18 @@ void Control::Describe(Fields& fields) {
     fields.Field("interactable", mInteractable);
     fields.Field("give", mGive);
     OPERATION_WITH(bool, SetInteractable);
+    OPERATION(Click);
 }
 
 bool Control::TakesInput() const {
     return mInteractable && IsActiveAndEnabled() && Widgets::InheritedBy(GetObject()).interactable;
+}
+
+void Control::Click() {
+    if (!TakesInput())
+        return;
+    mUsed.Send();
+    Act();
 }
 
 void Control::OnDisable() {

@@ -47,11 +47,6 @@ void Dropdown::SetValueQuietly(int value) {
         mLabel->SetText(mOptions.empty() ? "" : mOptions[mValue]);
 }
 
-void Dropdown::OnClick(const PointerEvent&) {
-    if (TakesInput())
-        Open();
-}
-
 void Dropdown::OnDisable() {
     Control::OnDisable();
     Close();

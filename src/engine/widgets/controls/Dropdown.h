@@ -25,9 +25,9 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override { SetValueQuietly(mValue); }
     void OnDisable() override;
-    void OnClick(const PointerEvent& event) override;
 
 private:
+    void Act() override { Open(); }
     void AddItem(int index);
     void KeepListOnScreen();
 

@@ -45,11 +45,6 @@ void Toggle::Switch(bool on, void (Toggle::*setOther)(bool)) {
     }
 }
 
-void Toggle::OnClick(const PointerEvent&) {
-    if (TakesInput())
-        SetOn(mGroup || !mIsOn);
-}
-
 void Toggle::OnEnable() {
     Show(mIsOn);
 }

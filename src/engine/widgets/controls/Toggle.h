@@ -17,9 +17,9 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnFrame() override;
-    void OnClick(const PointerEvent& event) override;
 
 private:
+    void Act() override { SetOn(mGroup || !mIsOn); }
     void Switch(bool on, void (Toggle::*setOther)(bool));
     void Show(float amount);
 

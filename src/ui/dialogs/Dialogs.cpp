@@ -1,0 +1,181 @@
+#include "ui/dialogs/Dialogs.h"
+
+#include "engine/scene/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "ui/dialogs/CurrencyPanel.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/messages/OkDialog.h"
+#include "ui/messages/Toaster.h"
+#include "ui/messages/YesNoDialog.h"
+
+REGISTER_COMPONENT(Dialogs);
+
+namespace {
+
+void Show(Dialog* dialog) {
+    if (dialog)
+        dialog->Show();
+}
+
+void Close(Dialog* dialog) {
+    if (dialog)
+        dialog->Close();
+}
+
+void CloseAndForget(Ref<Dialog>& shown, const DialogSource& source) {
+    Close(std::exchange(shown, nullptr));
+    if (source.object)
+        Close(source.object->GetComponent<Dialog>());
+}
+
+void AppendOnce(std::vector<Ref<Dialog>>& list, Dialog& dialog) {
+    if (std::ranges::find(list, &dialog, &Ref<Dialog>::Get) == list.end())
+        list.emplace_back(&dialog);
+}
+
+}  // namespace
+
+void Dialogs::Describe(Fields& fields) {
+    FIELD(mYesNoDialog);
+    FIELD(mBuyGameDialog);
+    FIELD(mGlobalMapDialog);
+    FIELD(mInfiniteModeDialog);
+    FIELD(mCurrencyPanel);
+    FIELD(mOkDialog);
+    FIELD(mSpecialOfferDialog);
+    FIELD(mQrCodeDialog);
+    FIELD(mPowerIncentiveDialog);
+    FIELD(mSkipLevelDialog);
+    FIELD(mHintLevelDialog);
+    FIELD(mArcadeOptions);
+
+    OPERATION_WITH(std::string, Toast);
+    OPERATION_WITH(std::string, ShowOkDialog);
+    OPERATION(CloseAllDialogs);
+    OPERATION(CreateAndShowSpeicalOfferDialog);
+    OPERATION(CreateAndShowQRCodeDialog);
+    OPERATION(CreateAndShowSkipLevelDialog);
+    OPERATION(CreateAndShowHintLevelDialog);
+    OPERATION(CreateAndShowArcadeOptions);
+    OPERATION(OpenGlobalMap);
+    OPERATION(OpenInfiniteModeDialog);
+}
+
+void Dialogs::OnDestroy() {
+    sCloseableOpenedDialogs.clear();
+    sDynamicallyCreatedDialogs.clear();
+}
+
+void Dialogs::RegisterDialogOpen(Dialog& dialog) {
+    if (dialog.mDestroyAfterClose)
+        AppendOnce(sDynamicallyCreatedDialogs, dialog);
+    if (dialog.mCanBeClosedByBackAction)
+        AppendOnce(sCloseableOpenedDialogs, dialog);
+}
+
+void Dialogs::UnregisterDialogOpen(const Dialog& dialog) {
+    std::erase(sDynamicallyCreatedDialogs, &dialog);
+    std::erase(sCloseableOpenedDialogs, &dialog);
+}
+
+bool Dialogs::CloseVisibleDialog() {
+    std::erase(sCloseableOpenedDialogs, nullptr);
+    if (sCloseableOpenedDialogs.empty())
+        return false;
+    sCloseableOpenedDialogs.back()->CloseOnBackAction();
+    return true;
+}
+
+void Dialogs::CloseAllDialogs() {
+    Close(mBuyGameDialog);
+    Close(mYesNoDialog);
+    Close(mInfiniteModeDialog);
+    for (Dialog* copy : std::vector(sDynamicallyCreatedDialogs)) {
+        if (copy)
+            copy->ForceClose();
+    }
+}
+
+SceneObject* Dialogs::Obtain(const DialogSource& source, SceneObjectFate fate) {
+    if (source.object && fate == SceneObjectFate::Survives) {
+        if (Dialog* dialog = source.object->GetComponent<Dialog>())
+            dialog->mDestroyAfterClose = false;
+    }
+    return source.Obtain(GetObject());
+}
+
+Dialog* Dialogs::CreateAndShow(const DialogSource& source, SceneObjectFate fate) {
+    Dialog* dialog = Create<Dialog>(source, fate);
+    Show(dialog);
+    return dialog;
+}
+
+void Dialogs::Toast(const std::string& contentText, bool autoHide, bool blocking, bool useLongTime, Action clickAction,
+                    float delay) {
+    Toaster::Toast(contentText, autoHide, blocking, useLongTime, std::move(clickAction), delay);
+}
+
+void Dialogs::ShowOkDialog(const std::string& content) {
+    if (OkDialog* dialog = Create<OkDialog>(mOkDialog))
+        dialog->Show(content);
+}
+
+Dialog* Dialogs::ShowYesNoDialog(const std::string& title, Action onYes, Action onNo, bool cancelable) {
+    YesNoDialog* dialog = sInstance ? sInstance->mYesNoDialog.Get() : nullptr;
+    if (dialog)
+        dialog->Show(title, std::move(onYes), std::move(onNo), cancelable);
+    return dialog;
+}
+
+void Dialogs::HideBuyGameDialog() {
+    Close(mBuyGameDialog);
+}
+
+Dialog* Dialogs::CreateAndShowSpeicalOfferDialog() {
+    return CreateAndShow(mSpecialOfferDialog);
+}
+
+void Dialogs::CreateAndShowQRCodeDialog() {
+    CreateAndShow(mQrCodeDialog, SceneObjectFate::Survives);
+}
+
+void Dialogs::ShowHideCurrencyPanel(bool show, bool clickable) {
+    if (!mCurrencyPanel || Scenes::ActiveName() == "Menu")
+        return;
+    if (show)
+        mCurrencyPanel->Show(clickable);
+    else
+        mCurrencyPanel->Close();
+}
+
+Dialog* Dialogs::CreateAndShowPowerIncentiveDialog() {
+    return CreateAndShow(mPowerIncentiveDialog);
+}
+
+void Dialogs::CreateAndShowSkipLevelDialog() {
+    mSkipLevelDialogInstance = CreateAndShow(mSkipLevelDialog);
+}
+
+void Dialogs::CloseSkipLeveDialog() {
+    CloseAndForget(mSkipLevelDialogInstance, mSkipLevelDialog);
+}
+
+void Dialogs::CreateAndShowHintLevelDialog() {
+    mHintLevelDialogInstance = CreateAndShow(mHintLevelDialog);
+}
+
+void Dialogs::CloseHintLeveDialog() {
+    CloseAndForget(mHintLevelDialogInstance, mHintLevelDialog);
+}
+
+void Dialogs::OpenGlobalMap() {
+    Show(mGlobalMapDialog);
+}
+
+void Dialogs::OpenInfiniteModeDialog() {
+    Show(mInfiniteModeDialog);
+}
+
+void Dialogs::CreateAndShowArcadeOptions() {
+    CreateAndShow(mArcadeOptions, SceneObjectFate::Survives);
+}

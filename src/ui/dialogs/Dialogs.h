@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "ui/dialogs/DialogSource.h"
+
+class CurrencyPanel;
+class Dialog;
+class YesNoDialog;
+
+/// The scene's dialog manager, through which everything opens dialogs. An entry point whose dialog the scene does not
+/// have does nothing. An action may be empty, and may be run long after its caller is gone: hold objects in a `Ref`.
+class Dialogs : public Component {
+public:
+    using Action = std::function<void()>;
+
+    static inline Ref<Dialogs> sInstance;
+
+    /// The back key: closes the newest dialog that allows it. False when there is none.
+    static bool CloseVisibleDialog();
+    void CloseAllDialogs();
+
+    // For `Dialog`.
+    static void RegisterDialogOpen(Dialog& dialog);
+    static void UnregisterDialogOpen(const Dialog& dialog);
+
+    // Messages and questions.
+    void Toast(const std::string& contentText, bool autoHide = true, bool blocking = false, bool useLongTime = false,
+               Action clickAction = {}, float delay = 0);
+    void ShowOkDialog(const std::string& content);
+    static Dialog* ShowYesNoDialog(const std::string& title, Action onYes, Action onNo, bool cancelable);
+
+    // Offers.
+    void HideBuyGameDialog();
+    Dialog* CreateAndShowSpeicalOfferDialog();
+    void CreateAndShowQRCodeDialog();
+
+    /// The gem counter over a dialog. Nothing in the menu, which has its own.
+    void ShowHideCurrencyPanel(bool show, bool clickable);
+
+    // Help in a level.
+    Dialog* CreateAndShowPowerIncentiveDialog();
+    void CreateAndShowSkipLevelDialog();
+    void CloseSkipLeveDialog();
+    void CreateAndShowHintLevelDialog();
+    void CloseHintLeveDialog();
+
+    // The map and the arcade.
+    void OpenGlobalMap();
+    void OpenInfiniteModeDialog();
+    void CreateAndShowArcadeOptions();
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override { sInstance = this; }
+    void OnDestroy() override;
+
+private:
+    enum class SceneObjectFate { AsFlagged, Survives };
+
+    /// The first half of create-and-show: the active dialog to be shown, or null.
+    template <class T>
+    T* Create(const DialogSource& source, SceneObjectFate fate = SceneObjectFate::AsFlagged) {
+        SceneObject* object = Obtain(source, fate);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    SceneObject* Obtain(const DialogSource& source, SceneObjectFate fate);
+    Dialog* CreateAndShow(const DialogSource& source, SceneObjectFate fate = SceneObjectFate::AsFlagged);
+
+    // Both in the order of opening.
+    static inline std::vector<Ref<Dialog>> sCloseableOpenedDialogs;
+    static inline std::vector<Ref<Dialog>> sDynamicallyCreatedDialogs;
+
+    Ref<YesNoDialog> mYesNoDialog;
+    Ref<Dialog> mBuyGameDialog;
+    Ref<Dialog> mGlobalMapDialog;
+    Ref<Dialog> mInfiniteModeDialog;
+    Ref<CurrencyPanel> mCurrencyPanel;
+
+    DialogSource mOkDialog;
+    DialogSource mSpecialOfferDialog;
+    DialogSource mQrCodeDialog;
+    DialogSource mPowerIncentiveDialog;
+    DialogSource mSkipLevelDialog;
+    DialogSource mHintLevelDialog;
+    DialogSource mArcadeOptions;
+
+    Ref<Dialog> mSkipLevelDialogInstance;
+    Ref<Dialog> mHintLevelDialogInstance;
+};

@@ -1,0 +1,59 @@
+#include "ui/widgets/ScrollAids.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Describe.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/UiRect.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "ui/SetShown.h"
+
+REGISTER_COMPONENT(ScrollStartFromTop);
+REGISTER_COMPONENT(AutoScrollContent);
+
+namespace {
+
+constexpr int EASTER_EGG_TOUCHES = 20;
+
+}  // namespace
+
+void ScrollStartFromTop::Describe(Fields& fields) {
+    FIELD(mScrollRect);
+}
+
+void ScrollStartFromTop::OnStart() {
+    if (!mScrollRect)
+        mScrollRect = GetComponent<ScrollView>();
+    if (mScrollRect)
+        mScrollRect->SetNormalizedPosition({1, 1});
+}
+
+void AutoScrollContent::Describe(Fields& fields) {
+    FIELD(mAutoScroll);
+    FIELD(mScrollSpeed);
+    FIELD(mScrollRect);
+    FIELD(mStopOnScreenTouch);
+    FIELD(mEasterEgg);
+}
+
+void AutoScrollContent::OnEnable() {
+    if (mScrollRect)
+        mScrollRect->SetVerticalNormalizedPosition(1);
+    UiRect::Of(GetObject()).SetAnchoredPosition({0, 0});
+}
+
+void AutoScrollContent::OnFrame() {
+    const bool isHeld = mStopOnScreenTouch && !Input::Touches().empty();
+    if (isHeld && !mTouch)
+        CountTouch();
+    mTouch = isHeld;
+
+    if (!isHeld && mAutoScroll && mScrollRect && mScrollRect->NormalizedPosition().y > 0) {
+        UiRect& content = UiRect::Of(GetObject());
+        content.SetAnchoredPosition(content.AnchoredPosition() + Vec2{0, mScrollSpeed * Time::Delta()});
+    }
+}
+
+void AutoScrollContent::CountTouch() {
+    if (++mTouchCount == EASTER_EGG_TOUCHES)
+        SetShown(mEasterEgg, true);
+}
