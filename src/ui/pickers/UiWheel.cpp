@@ -50,7 +50,7 @@ void UiWheel::Arrange() {
     Log::Debug("Set layout vertical");
     mItemHeight = GetRect().Size().y / VISIBLE_ROWS;
     mItemList.resize(std::max(mWheelHeight, 0) + 1);
-    for (int row = 0; Ref<WheelItem>& item : mItemList) {
+    for (int row = 0; Ref<WheelItem> & item : mItemList) {
         item = mAdapter->GetView(Wrapped(row + mCurrentIndex), item, GetObject());
         if (item) {
             UiRect& rect = item->rectTransform();

@@ -38,7 +38,7 @@ private:
     void ContinueSnap();
 
     Ref<WheelAdapter> mAdapter;
-    int mWheelHeight = 3;     // rows below the top one
+    int mWheelHeight = 3;      // rows below the top one
     float mDeceleration = 10;  // of the speed, a second
     float mFocusDuration = 0.5f;
 

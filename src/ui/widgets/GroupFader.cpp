@@ -46,7 +46,8 @@ void GroupFader::OnFrame() {
     if (!mStarted || !mCanvasGroup)
         return;
     const float ratio = Progress(Time::Since(mFadeStart), mFadeDuration);
-    mCanvasGroup->SetAlpha(ratio < 1 ? EasingEquations::EaseOutQuad(mFadeStartValue, mFadeEndValue, ratio) : mFadeEndValue);
+    mCanvasGroup->SetAlpha(ratio < 1 ? EasingEquations::EaseOutQuad(mFadeStartValue, mFadeEndValue, ratio)
+                                     : mFadeEndValue);
     if (ratio >= 1)
         Stop();
 }

@@ -6,6 +6,7 @@
 #include "level/flow/LevelLoader.h"
 #include "level/grid/Level.h"
 #include "level/player/Player.h"
+#include "ui/dialogs/Dialog.h"
 
 namespace {
 
@@ -24,11 +25,22 @@ void AddLevel(nlohmann::ordered_json& state) {
     state["completed"] = level->mCompleted;
 }
 
+/// From back to front.
+std::vector<std::string> ShownDialogs() {
+    std::vector<std::string> names;
+    for (const Dialog* dialog : Scenes::FindAll<Dialog>()) {
+        if (dialog->IsShown())
+            names.push_back(dialog->GetObject().Name());
+    }
+    return names;
+}
+
 }  // namespace
 
 nlohmann::ordered_json GameState() {
     nlohmann::ordered_json state;
     state["scene"] = Scenes::ActiveName();
+    state["dialogs"] = ShownDialogs();
     AddLevel(state);
     return state;
 }
