@@ -77,7 +77,7 @@ TEST_F(Controls, AnInputFieldEditsByCharactersAndOnlyWhileItHasTheFocus) {
     Show(R"("F": {"base": "Prefabs/UI/InputField", "components": {"InputField": {"maxLength": 5, "password": true}}})");
     std::vector<std::string> ends;
     Record(Get<InputField>("F").EditEnded(), ends);
-    mGame.Type("no");
+    mGame.Send(TextEvent{"no"});
     mGame.Tap("F");
     mGame.Type("ёжик<b>");
     for (const Key key : {Key::Backspace, Key::Left, Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete})
@@ -85,7 +85,7 @@ TEST_F(Controls, AnInputFieldEditsByCharactersAndOnlyWhileItHasTheFocus) {
     mGame.Type("б");
     EXPECT_EQ(Get<Text>("Window/Label").GetText(), "•••");
     mGame.Click({10, 10});
-    mGame.Type("no");
+    mGame.Send(TextEvent{"no"});
     mGame.Tap("F");
     mGame.Press(Key::Return);
     EXPECT_THAT(ends, ElementsAre("бик", "бик"));
