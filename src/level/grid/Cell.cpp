@@ -30,6 +30,7 @@ CellProperty& Cell::AttachProperty(std::shared_ptr<CellPropertyData> propData) {
     CellProperty& rule = *mProperties.emplace_back(CellProperty::Create(std::move(propData)));
     rule.mLinkedCell = this;
     mPropertyMask |= MaskOf(rule.type());
+    mUnfreezeOnEnter = !HaveProperty(eType::Ice);
     RecalculateBlocking();
     return rule;
 }
@@ -129,7 +130,7 @@ void Cell::EnterCell(Character& charac, bool canTriggerTeleport) {
     mCharOnCell.emplace_back(&charac);
     for (const auto& rule : mProperties)
         rule->CharEnterCell(charac, canTriggerTeleport);
-    if (!HaveProperty(eType::Ice))
+    if (mUnfreezeOnEnter)
         charac.Unfreeze();
 }
 

@@ -79,6 +79,7 @@ private:
     Ref<EasyAnimatorDisabler> mAnimatorDisabler;
     Ref<MeshRenderer> mMesh;  ///< The first of the view.
     std::optional<float> mBaseAppearDelay;
+    bool mUnfreezeOnEnter = true;  ///< False on ice.
     bool mExist = true;
     bool mBlocking = false;
     bool mUnloaded = false;

@@ -92,8 +92,10 @@ bool Player::CancelRespawn() {
 
 void Player::Respawn() {
     const auto level = LevelManager::ReadyLevel();
-    if (!level)
+    if (!level) {  // The level to come will place the player.
+        LevelManager::instance()->EnableControls(Priority::playerRespawn, 0);
         return;
+    }
     level->Reinit();
     LevelManager::ResetViewFocus();
     ResetPosition(*level);

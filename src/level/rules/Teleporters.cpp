@@ -26,10 +26,11 @@ void SendingTeleporterRule::CharEnterCell(Character& charac, bool canTriggerTele
 }
 
 void SendingTeleporterRule::Teleport(Character& charac) {
+    const char* complaint =
+        type() == eType::TwoWayTeleport ? "teleporter has no link !! id:" : "teleporter one way has no link !! id:";
     TeleporterRule* partner = FindPartner();
     if (!partner)
-        Log::Error("{} has no link !! id:{} ---- link id:{}",
-                   type() == eType::TwoWayTeleport ? "teleporter" : "teleporter one way", id(), mPartnerId);
+        Log::Error("{}{} ---- link id:{}", complaint, id(), mPartnerId);
     else if (auto* view = DisplayAs<TeleporterView>())
         view->Teleport(charac, *partner);
 }

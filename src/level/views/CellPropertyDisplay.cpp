@@ -23,8 +23,8 @@ void CellPropertyDisplay::OnCreate() {
 }
 
 void CellPropertyDisplay::OnEnable() {
-    for (const auto& [name, value] : std::exchange(mBufferedFlags, {}))
-        SetFlag(name, value);
+    for (const FlagChange change : std::exchange(mBufferedFunc, {}))
+        (this->*change)();
 }
 
 void CellPropertyDisplay::ApplyMaterial(const std::shared_ptr<Material>& material) {
@@ -40,21 +40,21 @@ void CellPropertyDisplay::ApplyPropertyBlock(const ShaderValues& propBlock) {
 }
 
 void CellPropertyDisplay::Activate() {
-    SetFlag("Activated", true);
+    PlayOrQueue(&CellPropertyDisplay::ActivateAnimPlay);
     PlaySwitchSound(mOnSound);
 }
 
 void CellPropertyDisplay::Deactivate() {
-    SetFlag("Activated", false);
+    PlayOrQueue(&CellPropertyDisplay::DeactivateAnimPlay);
     PlaySwitchSound(mOffSound);
 }
 
 void CellPropertyDisplay::CharEnterCell(Character*) {
-    SetFlag("CharOn", true);
+    PlayOrQueue(&CellPropertyDisplay::CharEnterAnimPlay);
 }
 
 void CellPropertyDisplay::CharExitCell(Character*) {
-    SetFlag("CharOn", false);
+    PlayOrQueue(&CellPropertyDisplay::CharExitAnimPlay);
 }
 
 void CellPropertyDisplay::OnReset(bool charWasOnCell) {
@@ -62,10 +62,15 @@ void CellPropertyDisplay::OnReset(bool charWasOnCell) {
         CharExitCell(nullptr);
 }
 
+void CellPropertyDisplay::PlayOrQueue(FlagChange change) {
+    if (GetObject().IsActiveInScene())
+        (this->*change)();
+    else
+        mBufferedFunc.push_back(change);
+}
+
 void CellPropertyDisplay::SetFlag(const char* name, bool value) {
-    if (!GetObject().IsActiveInScene())
-        mBufferedFlags.emplace_back(name, value);
-    else if (mAnimator)
+    if (mAnimator)
         mAnimator->SetBool(name, value);
 }
 

@@ -39,6 +39,10 @@ protected:
     explicit CellPropertyDisplay(eType type, std::string onSound = {}, std::string offSound = {});
 
     virtual void CustomAwake() {}
+    virtual void ActivateAnimPlay() { SetFlag("Activated", true); }
+    virtual void DeactivateAnimPlay() { SetFlag("Activated", false); }
+    virtual void CharEnterAnimPlay() { SetFlag("CharOn", true); }
+    virtual void CharExitAnimPlay() { SetFlag("CharOn", false); }
     void PlayState(std::string_view state);
 
     std::vector<Ref<MeshRenderer>> mMeshRenderers;  ///< They take the rule's material and shader values.
@@ -48,9 +52,12 @@ protected:
     std::string mOffSound;
 
 private:
+    using FlagChange = void (CellPropertyDisplay::*)();
+
+    void PlayOrQueue(FlagChange change);
     void SetFlag(const char* name, bool value);
     void PlaySwitchSound(const std::string& sound);
 
     eType mType;
-    std::vector<std::pair<const char*, bool>> mBufferedFlags;
+    std::vector<FlagChange> mBufferedFunc;
 };

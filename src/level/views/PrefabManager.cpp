@@ -13,9 +13,6 @@ using eType = CellPropertyData::eType;
 
 constexpr int TYPE_COUNT = static_cast<int>(eType::COUNT);
 
-// A missing template is remembered as null, so that it is looked for only once.
-std::unordered_map<std::string, std::shared_ptr<Template>> sLoadedPrefabs;
-
 const std::string& ThemeOf(const std::string& cellTheme, const std::string& levelTheme) {
     return cellTheme == DEFAULT_THEME ? levelTheme : cellTheme;
 }
@@ -34,7 +31,7 @@ std::string Flavoured(const std::string& mask, int flavour) {
 }  // namespace
 
 SceneObject* PrefabManager::GetPrefab(const std::string& name, SceneObject* parent) {
-    const auto [entry, isNew] = sLoadedPrefabs.try_emplace(name);
+    const auto [entry, isNew] = mLoadedPrefabs.try_emplace(name);
     if (isNew)
         entry->second = Resources::Load<Template>(PREFAB_FOLDER + name);
     return entry->second ? entry->second->Instantiate(parent) : nullptr;
@@ -106,6 +103,6 @@ std::vector<int> PrefabManager::GetFlavourList(const CellData& c, const std::str
 }
 
 void PrefabManager::ClearLoadedPrefabs() {
-    std::erase_if(sLoadedPrefabs, [](const auto& entry) { return entry.second != nullptr; });
+    std::erase_if(mLoadedPrefabs, [](const auto& entry) { return entry.second != nullptr; });
     Resources::ReleaseUnused();
 }

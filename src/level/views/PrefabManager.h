@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "level/format/CellData.h"
@@ -45,4 +46,7 @@ public:
 private:
     static SceneObject* GetCellView(const std::string& mask, const std::string& theme, int flavour,
                                     SceneObject* parent);
+
+    /// A missing template is remembered as null, so that it is looked for only once.
+    static inline std::unordered_map<std::string, std::shared_ptr<Template>> mLoadedPrefabs;
 };

@@ -118,6 +118,21 @@ TEST_F(LevelFlow, ASlowBuildIsSpreadOverFramesAndCanBeReplaced) {
     EXPECT_EQ(TheLevel().mTryCount, 1);
 }
 
+TEST_F(LevelFlow, ARestartDuringABuildDoesNotLockThePlayerOut) {
+    Play({"S 0 0 0 0 0 0 0 0 E"});
+    for (const int frameRate : {60, 10}) {  // The respawn is due after the build, and then before its end.
+        mGame.SetFrameRate(frameRate);
+        Manager().ReloadCurrentLevel();
+        TheLevel().mLoadMaxAllowedMsPerFrame = 0;
+        ThePlayer().OnRespawnButtonPressed(true);
+        WaitForInput();
+        mGame.Wait(2);
+        Moves("r");
+        EXPECT_EQ(Where(), Int3(1, 0, 0));
+        EXPECT_EQ(TheLevel().mTryCount, 1);
+    }
+}
+
 TEST_F(LevelFlow, ALevelEndsOnlyOnce) {
     LevelManager::sGameMode = LevelManager::eGameMode::TimeAttack;
     Play({"S E"});

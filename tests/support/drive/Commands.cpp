@@ -46,6 +46,7 @@ void PlayLevel(TestGame& game, Words& words) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw std::runtime_error(fmt::format("cannot read {}", path));
+    LevelManager::sGameMode = LevelManager::eGameMode::Classic;
     StartTestPlay(game, std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
