@@ -14,9 +14,9 @@ constexpr Vec2 MIDDLE{270, 480};
 constexpr Vec2 STEP_RIGHT{40, 40}, JUMP_RIGHT{120, 120};  // The camera is turned by 45 degrees.
 constexpr Int3 START{2, 0, 2};
 
-class Controls : public LevelPlay {
+class TouchControls : public LevelPlay {
 protected:
-    Controls() { Play({"0 0 0 0 0", "0 0 0 0 0", "0 0 S 0 0", "0 0 0 0 0", "0 0 0 0 0"}); }
+    TouchControls() { Play({"0 0 0 0 0", "0 0 0 0 0", "0 0 S 0 0", "0 0 0 0 0", "0 0 0 0 0"}); }
 
     void Finger(int finger, TouchPhase phase, Vec2 position) { mGame.Send(FingerEvent{finger, phase, position}); }
 
@@ -38,7 +38,7 @@ protected:
     Vec3 PlaceOf(std::string_view name) { return mGame.Find(name).GetTransform().Position(); }
 };
 
-TEST_F(Controls, ADragsAngleAndLengthChooseTheMove) {
+TEST_F(TouchControls, ADragsAngleAndLengthChooseTheMove) {
     const struct {
         Vec2 drag;
         Int3 move;
@@ -51,7 +51,7 @@ TEST_F(Controls, ADragsAngleAndLengthChooseTheMove) {
             EXPECT_EQ(Dragged(byFinger, MIDDLE, drag), move) << drag.x << ", " << drag.y << " by finger: " << byFinger;
 }
 
-TEST_F(Controls, KeysFollowTheGridAndDragsTheView) {
+TEST_F(TouchControls, KeysFollowTheGridAndDragsTheView) {
     const Vec2 handle = mGame.PointOf("RotatePortrait");
     EXPECT_EQ(Dragged(false, handle, {-200, 0}), Int3(0)) << "a drag on a widget is no move";
     EXPECT_GT(CameraRotate::mTargetY, 320);
@@ -65,12 +65,12 @@ TEST_F(Controls, KeysFollowTheGridAndDragsTheView) {
     EXPECT_EQ(Where() - START, Int3(-1, 0, 1));
 }
 
-TEST_F(Controls, OnlyFingersHaveADeadZone) {
+TEST_F(TouchControls, OnlyFingersHaveADeadZone) {
     EXPECT_EQ(Dragged(true, {10, 480}, STEP_RIGHT), Int3(0));
     EXPECT_EQ(Dragged(false, {10, 480}, STEP_RIGHT), Int3(1, 0, 0));
 }
 
-TEST_F(Controls, ADragThatIsCancelledOrLockedOutAsksForNothing) {
+TEST_F(TouchControls, ADragThatIsCancelledOrLockedOutAsksForNothing) {
     Finger(0, TouchPhase::Began, MIDDLE);
     Finger(0, TouchPhase::Moved, MIDDLE + STEP_RIGHT);
     Finger(1, TouchPhase::Began, MIDDLE);
@@ -88,7 +88,7 @@ TEST_F(Controls, ADragThatIsCancelledOrLockedOutAsksForNothing) {
     EXPECT_EQ(Dragged(true, MIDDLE, STEP_RIGHT), Int3(1, 0, 0));
 }
 
-TEST_F(Controls, AnImposedLongPressRefusesAFlickButCountsIt) {
+TEST_F(TouchControls, AnImposedLongPressRefusesAFlickButCountsIt) {
     Touch().mForceLongPress = true;
     EXPECT_EQ(Dragged(true, MIDDLE, STEP_RIGHT), Int3(0));
     EXPECT_EQ(TouchController::sTotalJumpForAnalytics, 1);
@@ -97,7 +97,7 @@ TEST_F(Controls, AnImposedLongPressRefusesAFlickButCountsIt) {
     EXPECT_EQ(Where() - START, Int3(1, 0, 0));
 }
 
-TEST_F(Controls, SizingAgainChangesNothing) {
+TEST_F(TouchControls, SizingAgainChangesNothing) {
     const Vec2 drag = Touch().DragFor(GridDirection::left, true);
     const Vec3 scale = mGame.Find("Touch/Cross").GetTransform().WorldScale();
     for (const Int2 size : {Int2(1080, 1920), Int2(540, 960)}) {
@@ -109,7 +109,7 @@ TEST_F(Controls, SizingAgainChangesNothing) {
     EXPECT_TRUE(IsNear(mGame.Find("Touch/Cross").GetTransform().WorldScale(), scale));
 }
 
-TEST_F(Controls, ThePreviewShowsWhereTheMoveWillEnd) {
+TEST_F(TouchControls, ThePreviewShowsWhereTheMoveWillEnd) {
     Play({"S . 0 1"});
     mGame.MouseDown(MIDDLE);
     mGame.Send(MouseMoveEvent{MIDDLE + STEP_RIGHT});
@@ -130,7 +130,7 @@ TEST_F(Controls, ThePreviewShowsWhereTheMoveWillEnd) {
     EXPECT_FALSE(Touch().mLinePreview->GetObject().IsActive());
 }
 
-TEST_F(Controls, TheJumpLineFadesAsFarAsItIsTold) {
+TEST_F(TouchControls, TheJumpLineFadesAsFarAsItIsTold) {
     JumpLineDisplay& line = *Touch().mLinePreview;
     line.Appear(true);
     line.Dissapear(false, 0.3f);
