@@ -167,10 +167,11 @@ void Animator::StepAll() {
 
 void Animator::Step() {
     const float seconds = (mUnscaledTime ? Time::UnscaledDelta() : Time::Delta()) * mSpeed;
-    const std::vector<Signal> signals = std::exchange(mSignals, {});
+    mStepSignals.clear();
+    mStepSignals.swap(mSignals);
     for (Playhead& head : mPlayheads) {
-        FollowSignals(head, signals);
-        if (head.justEntered || !signals.empty())
+        FollowSignals(head, mStepSignals);
+        if (head.justEntered || !mStepSignals.empty())
             FollowFlags(head);
         if (head.running && IsActiveAndEnabled())
             Advance(head, seconds);

@@ -77,6 +77,7 @@ private:
     std::vector<Playhead> mPlayheads;  // One for each layer.
     std::vector<Parameter> mParameters;
     std::vector<Signal> mSignals;
+    std::vector<Signal> mStepSignals;  // The two swap at each step, so that neither gives up its memory.
     bool mHasWork = false;
     Roster<Animator>::Seat mSeat;
 };

@@ -1,6 +1,7 @@
 #include "level/player/PlayerModel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
 #include "level/player/CharacterPower.h"
@@ -26,6 +27,7 @@ void PlayerModel::Describe(Fields& fields) {
     FIELD(mFaceAnimator);
     FIELD(mPower);
     FIELD(mBubbleMesh);
+    FIELD(mCharacterSubParts);
 }
 
 void PlayerModel::OnStart() {

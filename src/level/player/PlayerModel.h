@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 class Animator;
 class CharacterPower;
+class Renderer;
 class Template;
 
 /// The root of a skin's model. It lends the player its animators and its power.
@@ -14,8 +17,9 @@ public:
 
     Ref<Animator> mBaseAnimator;
     Ref<Animator> mFaceAnimator;
-    Ref<CharacterPower> mPower;  ///< None for most skins.
-    Ref<Transform> mBubbleMesh;  ///< The body.
+    Ref<CharacterPower> mPower;                     ///< None for most skins.
+    Ref<Transform> mBubbleMesh;                     ///< The body.
+    std::vector<Ref<Renderer>> mCharacterSubParts;  ///< What is drawn besides the body.
 };
 
 /// Builds the model of the selected skin under the player, when the scene starts.

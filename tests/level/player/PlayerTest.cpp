@@ -2,7 +2,9 @@
 
 #include "engine/scene/Time.h"
 #include "level/grid/Collectible.h"
-#include "level/player/MagnetPower.h"
+#include "level/player/CharacterPower.h"
+#include "level/player/PlayerModel.h"
+#include "level/views/PrefabManager.h"
 #include "support/LevelPlay.h"
 
 namespace {
@@ -18,11 +20,13 @@ protected:
 
 class Powers : public LevelPlay {
 protected:
-    template <class Power>
-    static Power& Give() {
-        auto& power = ThePlayer().GetObject().AddComponent<Power>();
-        ThePlayer().mCurrentPower = &power;
-        return power;
+    /// Puts on a skin, and answers its power.
+    static CharacterPower& Wear(const std::string& skin) {
+        SceneObject& player = ThePlayer().GetObject();
+        player.GetComponentInChildren<PlayerModel>()->GetObject().Destroy();
+        ThePlayer().mCurrentPower =
+            PrefabManager::GetPrefab("Characters/" + skin, &player)->GetComponent<PlayerModel>()->mPower;
+        return *ThePlayer().mCurrentPower;
     }
 };
 
@@ -60,7 +64,7 @@ TEST_F(PlayerLife, RestartingBeforeTheFirstMoveNeedsForce) {
 
 TEST_F(Powers, TheCloudWalksOnAirAndComesBackAfterADeath) {
     PlayInWorld({{"S . . . X+! . . . E"}});
-    auto& cloud = Give<CloudFlyPower>();
+    auto& cloud = Wear("Cloud");
     EXPECT_TRUE(cloud.ActivatePower(true));
     Moves("rr");
     mGame.Wait(1);
@@ -78,7 +82,7 @@ TEST_F(Powers, TheCloudWalksOnAirAndComesBackAfterADeath) {
 
 TEST_F(Powers, OnTheCloudAThrowIntoAWallEndsInTheAir) {
     Play({"S O . 3 0"});
-    Give<CloudFlyPower>().ActivatePower(true);
+    Wear("Cloud").ActivatePower(true);
     Moves("r");
     EXPECT_EQ(Where(), Int3(2, 1, 0));
     Moves("u");
@@ -87,7 +91,7 @@ TEST_F(Powers, OnTheCloudAThrowIntoAWallEndsInTheAir) {
 
 TEST_F(Powers, TheMagnetFetchesEverythingAndOpensTheExitUnderfoot) {
     PlayInWorld({{"S E . . Fk . 3* Ok"}});
-    auto& magnet = Give<MagnetPower>();
+    auto& magnet = Wear("Magnet");
     Moves("r");
     ASSERT_FALSE(TheLevel().mCompleted);
     EXPECT_TRUE(magnet.ActivatePower(true));
@@ -98,7 +102,7 @@ TEST_F(Powers, TheMagnetFetchesEverythingAndOpensTheExitUnderfoot) {
 
 TEST_F(Powers, AChargingMagnetShakesThePickupsAndLetsThemSettle) {
     PlayInWorld({{"S . k"}});
-    auto& magnet = Give<MagnetPower>();
+    auto& magnet = Wear("Magnet");
     const Transform& key = TheLevel().mCollectibles.at(0)->GetTransform();
     mGame.Wait(2);
     const Vec3 rest = key.Position();
@@ -113,7 +117,7 @@ TEST_F(Powers, AChargingMagnetShakesThePickupsAndLetsThemSettle) {
 
 TEST_F(Powers, AMagnetWithNothingToPullIsWasted) {
     PlayInWorld({{"S k"}});
-    auto& magnet = Give<MagnetPower>();
+    auto& magnet = Wear("Magnet");
     Moves("r");
     EXPECT_FALSE(magnet.ActivatePower(true));
     EXPECT_TRUE(magnet.WasActivatedForCurrentLevel());

@@ -20,18 +20,25 @@ protected:
     };
 
     void Check(std::initializer_list<Story> stories) {
-        for (const Story& story : stories) {
-            SCOPED_TRACE(testing::PrintToString(story.rows) + " " + story.moves);
-            Play(LevelSketch(story.rows));
-            Moves(story.moves);
-            EXPECT_EQ(Where(), story.endsAt);
-            EXPECT_EQ(ThePlayer().mIsAlive, story.fate != Fate::Dead);
-            EXPECT_EQ(TheLevel().mCompleted, story.fate == Fate::Won);
-            if (story.movesCounted >= 0) {
-                EXPECT_EQ(TheLevel().mMoveCount, story.movesCounted);
-            }
+        for (const bool usesKeys : {false, true}) {
+            mUsesKeys = usesKeys;
+            for (const Story& story : stories)
+                Tell(story);
         }
         EXPECT_THAT(mGame.Logged().Errors(), testing::IsEmpty());
+    }
+
+private:
+    void Tell(const Story& story) {
+        SCOPED_TRACE(testing::PrintToString(story.rows) + (mUsesKeys ? " keys " : " swipes ") + story.moves);
+        Play(LevelSketch(story.rows));
+        Moves(story.moves);
+        EXPECT_EQ(Where(), story.endsAt);
+        EXPECT_EQ(ThePlayer().mIsAlive, story.fate != Fate::Dead);
+        EXPECT_EQ(TheLevel().mCompleted, story.fate == Fate::Won);
+        if (story.movesCounted >= 0) {
+            EXPECT_EQ(TheLevel().mMoveCount, story.movesCounted);
+        }
     }
 };
 
