@@ -66,8 +66,9 @@ TEST_F(Powers, TheCloudWalksOnAirAndComesBackAfterADeath) {
     PlayInWorld({{"S . . . X+! . . . E"}});
     auto& cloud = Wear("Cloud");
     EXPECT_TRUE(cloud.ActivatePower(true));
-    Moves("rr");
+    Moves("rrr");
     mGame.Wait(1);
+    EXPECT_EQ(Where(), Int3(3, 0, 0)) << "no hop is helped over the gap";
     EXPECT_TRUE(ThePlayer().mIsAlive);
 
     Moves("r");
