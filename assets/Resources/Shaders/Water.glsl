@@ -22,7 +22,7 @@ float Wave(float turns) {
 
 void main() {
     vec2 screen = gl_FragCoord.xy / uPixels;
-    vec2 beneath = vec2(screen.x + 0.004 * _distance * Wave(45.0 * screen.y + 0.45 * uTime),
+    vec2 beneath = vec2(screen.x + 0.003 * _distance * Wave(36.0 * screen.y + 0.45 * uTime),
                         (screen.y - 0.5) / max(ScreenRange, 0.01) + 0.5);
     float sunken = texture(_Depth, beneath).r * sign(ScreenRange);
     oColor = vec4(mix(_DeepColor.rgb, _Color.rgb, screen.y) * mix(vec3(1.0), SUNKEN, sunken), 1.0);

@@ -11,7 +11,7 @@ VARYING float vAlpha;
 const int SQUARES_A_SIDE = 24;
 const float SQUARE = 2.1;
 const float SECONDS_OF_LIFE = 6.0;
-const vec2 SIZE = vec2(0.62, 0.31);
+const vec2 SIZE = vec2(0.56, 0.22);
 
 vec3 Chance(vec3 seed) {
     seed = fract(seed * vec3(0.1731, 0.3717, 0.5903));

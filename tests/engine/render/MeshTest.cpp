@@ -22,7 +22,7 @@ TEST_F(Meshes, ShapesAreClosedAndFaceOutwards) {
         {R"({"shape": "Box", "scale": [-1, 1, 1], "around": 3})", 3},
         {R"({"shape": "Box", "size": 2, "round": 0.5, "steps": 16})", 1 + 3 + 0.75f * PI + PI / 6},
         {R"({"shape": "Sphere", "radius": 1, "sides": 64})", 4 * PI / 3},
-        {R"({"shape": "Cone", "radius": 1, "height": 3, "sides": 64})", PI},
+        {R"({"shape": "Cone", "radius": 1, "height": 3, "sides": 64, "faceted": true})", PI},
         {R"({"shape": "Torus", "radius": 1, "thickness": 1, "sides": 64, "tubeSides": 64})", PI * PI / 2},
         {R"({"shape": "Lathe", "profile": [[0, 1], [1, 1], [1, 2], [0, 2]], "core": [1, 1], "sides": 64})", 5 + PI},
         {R"({"shape": "Extrusion", "outline": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "height": 1})", 3},

@@ -1,6 +1,6 @@
 // One soft light that comes from the upper left of the picture, however the camera turns. Shade leans to blue.
 
-const vec3 SHADE = vec3(0.66, 0.68, 0.86);
+const vec3 SHADE = vec3(0.72, 0.71, 0.86);
 
 vec3 TowardsLight() {
     vec3 left = normalize(cross(uCameraForward, vec3(0.0, 1.0, 0.001)));
@@ -8,8 +8,10 @@ vec3 TowardsLight() {
 }
 
 vec3 Shaded(vec3 color, vec3 normal, float glow) {
-    float light = smoothstep(-0.3, 0.85, dot(normal, TowardsLight()));
-    return color * mix(SHADE, vec3(1.0), max(light, glow));
+    float light = smoothstep(-0.3, 0.72, dot(normal, TowardsLight()));
+    // A colour's strongest channel loses least, which keeps gold and orange from going muddy.
+    vec3 shade = SHADE + 0.16 * (color - min(color.r, min(color.g, color.b)));
+    return color * mix(shade, vec3(1.0), mix(light, 1.0, glow));
 }
 
 // 1 where the surface mirrors the light into the camera.

@@ -59,7 +59,7 @@ public:
         MeshData mesh = BuildShape(kind);
         if (kind != Kind::Group)
             Paint(mesh);
-        mesh = Placed(mesh);
+        mesh = Placed(Get("faceted", false) ? mesh.Faceted() : mesh);
         mFields.RejectUnread();
         return mesh;
     }

@@ -22,6 +22,19 @@ void MeshData::Append(const MeshData& other, const Mat4& placement) {
     }
 }
 
+MeshData MeshData::Faceted() const {
+    MeshData faceted;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        for (const Vertex& corner : {a, b, c}) {
+            faceted.indices.push_back(static_cast<std::uint32_t>(faceted.vertices.size()));
+            faceted.vertices.emplace_back(corner).normal =
+                glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
+        }
+    }
+    return faceted;
+}
+
 Bounds MeshData::Extent() const {
     if (vertices.empty())
         return {};

@@ -22,5 +22,6 @@ struct MeshData {
     /// Leaves out a triangle with no area, such as a sphere would have at its poles.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void Append(const MeshData& other, const Mat4& placement);
+    MeshData Faceted() const;  ///< With every triangle lit flat, like a cut stone.
     Bounds Extent() const;
 };
