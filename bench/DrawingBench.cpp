@@ -1,11 +1,24 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Rendering.h"
-#include "support/TestGame.h"
+#include "support/LevelPlay.h"
 
 namespace {
 
-/// Budget: a handful of draw calls. The argument is the samples of each pixel.
+/// The argument is the samples of each pixel.
+void MeasureDrawing(benchmark::State& state) {
+    Rendering::SetSamples(static_cast<int>(state.range(0)));
+    Rendering::Capture();
+
+    for (auto _ : state) {
+        Rendering::DrawFrame();
+        Gpu::Finish();
+    }
+    state.counters["draws"] = Gpu::Counts().calls;
+    state.counters["triangles"] = Gpu::Counts().triangles;
+}
+
+/// Budget: a handful of draw calls.
 void Drawing300LikeCubes(benchmark::State& state) {
     std::string cubes;
     for (int i = 0; i < 300; ++i)
@@ -17,16 +30,20 @@ void Drawing300LikeCubes(benchmark::State& state) {
         {"position": [-22, 26, -22], "rotation": [40, 45, 0], "components": {"Camera": {}}})" +
                                              cubes + "}}");
     game.LoadScene("Cubes");
-    Rendering::SetSamples(static_cast<int>(state.range(0)));
-    Rendering::Capture();
-
-    for (auto _ : state) {
-        Rendering::DrawFrame();
-        Gpu::Finish();
-    }
-    state.counters["draws"] = Gpu::Counts().calls;
-    state.counters["triangles"] = Gpu::Counts().triangles;
+    MeasureDrawing(state);
 }
-BENCHMARK(Drawing300LikeCubes)->Arg(0)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Drawing300LikeCubes)->Arg(0)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// 90 cells with every kind among them. Budget: 8 ms, or 16 with multisampling, and 60 draw calls.
+void DrawingABusyLevel(benchmark::State& state) {
+    TestGame game;
+    const LevelSketch level({"0 0  0  k  0  1  1 0  0  E", "0 X  X  0  .  1  2 0  Da 0", "0 0  Z  0  G  0  0 0  0  k",
+                             ". Wb 0  0  .  I  I I  0  0", "0 0  F  F  0  0  B 0  Wb .", "* 0  .  0  O  0  0 >  0  0",
+                             "0 Ac 0  Ta 0  .  0 0  Yc 0", "0 0  Ha 0  0  Ua 0 .  k  0", "S 0  0  0  X  0  0 0  0  0"});
+    StartTestPlay(game, level.Text());
+    game.Wait(5);
+    MeasureDrawing(state);
+}
+BENCHMARK(DrawingABusyLevel)->Arg(0)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

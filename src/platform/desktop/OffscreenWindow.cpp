@@ -3,19 +3,21 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/desktop/SdlSurface.h"
 
 void OffscreenWindow::Resize(glm::ivec2 size) {
     VirtualWindow::Resize(size);
-    if (mSurface)
+    if (mUsesGraphics)
         UseGraphics();
 }
 
 bool OffscreenWindow::UseGraphics() {
     try {
-        if (!mSurface)
-            mSurface.emplace(SdlSurface::Kind::Offscreen, Size());
-        else if (mSurface->PixelSize() != Size())
-            mSurface->Reopen(Size());
+        // Atlases and buffers last as long as the process, so one game after another must find the same context.
+        static SdlSurface sSurface(SdlSurface::Kind::Offscreen, Size());
+        if (sSurface.PixelSize() != Size())
+            sSurface.Reopen(Size());
+        mUsesGraphics = true;
         return true;
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());

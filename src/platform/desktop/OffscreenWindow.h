@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/VirtualWindow.h"
-#include "platform/desktop/SdlSurface.h"
 
 /// A virtual window that can be drawn to, with no display. The graphics start at the first `UseGraphics`.
 class OffscreenWindow : public VirtualWindow {
@@ -14,5 +11,5 @@ public:
     bool UseGraphics() override;
 
 private:
-    std::optional<SdlSurface> mSurface;
+    bool mUsesGraphics = false;
 };
