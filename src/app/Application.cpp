@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double SECONDS_BETWEEN_SETTINGS_SAVES = 5;
+constexpr int DEFAULT_SAMPLES = 2;  // until a quality preset says otherwise
 constexpr int FRAME_RATE_WHILE_PAUSED = 10;
 constexpr int HIGHEST_FRAME_RATE = 240;  // for a display that does not hold the game back
 
@@ -30,6 +31,7 @@ Application::Application(uint64_t seed) {
     RandomStream seeds(seed);
     Random() = RandomStream(seeds.Bits());
     CosmeticRandom() = RandomStream(seeds.Bits());
+    Rendering::SetSamples(DEFAULT_SAMPLES);
     Scenes::SetOrder({FIRST_SCENE, "Menu", "Levels"});
 }
 
