@@ -57,6 +57,10 @@ public:
     std::shared_ptr<const Shader> mReplacementShader;
     std::string mReplacementTag;
 
+    /// Lets shaders read "uCameraDepth", a picture of how far the opaque things are: red runs from 0 at the camera to 1
+    /// at `mFar`. It is drawn only in frames in which one of them does.
+    bool mOffersDepth = false;
+
 private:
     /// Half the width and height seen at a distance.
     Vec2 HalfExtentAt(float depth) const;

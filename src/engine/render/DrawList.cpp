@@ -51,26 +51,32 @@ void DrawList::AddQuad(const Texture* texture, const Rect& uv, Vec3 corner, Vec3
     AddTriangles(texture, vertices, INDICES);
 }
 
-void DrawList::Draw(const Camera& camera, Int2 pixels) {
+void DrawList::Gather(const Camera& camera, Int2 pixels) {
     mView = camera.GetView();
     mViewValues.SetVector("uCameraPosition", Vec4(mView.position, 1));
     mViewValues.SetVector("uCameraForward", Vec4(mView.forward, 0));
     mViewValues.SetVector("uPixels", Vec4(pixels, 0, 0));
     mViewValues.SetFloat("uTime", static_cast<float>(std::fmod(Time::Now(), SHADER_TIME_PERIOD)));
-    Gather(camera);
+    mViewValues.SetFloat("uFar", camera.mFar);
+    Collect(camera);
     Sort();
-
     mLooseArray.SetVertices(std::as_bytes(std::span(mLoose.vertices)));
-    const auto batchOf = [](const Item& item) { return std::tie(item.material, item.values, item.texture, item.mesh); };
-    for (auto first = mItems.begin(); first != mItems.end();) {
-        const auto end =
-            std::find_if(first, mItems.end(), [&](const Item& item) { return batchOf(item) != batchOf(*first); });
-        DrawBatch(camera, {first, end});
-        first = end;
-    }
 }
 
-void DrawList::Gather(const Camera& camera) {
+bool DrawList::AnyShaderReads(std::string_view uniform) const {
+    return std::ranges::any_of(
+        mItems, [uniform](const Item& item) { return item.material->mShader && item.material->mShader->Has(uniform); });
+}
+
+void DrawList::Draw(const Shader* replacement) {
+    DrawItems(mItems, replacement);
+}
+
+void DrawList::DrawOpaque(const Shader& replacement) {
+    DrawItems({mItems.begin(), std::ranges::find_if(mItems, &Item::isTransparent)}, &replacement);
+}
+
+void DrawList::Collect(const Camera& camera) {
     mItems.clear();
     mInstances.clear();
     mLoose.vertices.clear();
@@ -108,12 +114,22 @@ void DrawList::Sort() {
     });
 }
 
-void DrawList::DrawBatch(const Camera& camera, std::span<const Item> batch) {
+void DrawList::DrawItems(std::span<const Item> items, const Shader* replacement) {
+    const auto batchOf = [](const Item& item) { return std::tie(item.material, item.values, item.texture, item.mesh); };
+    while (!items.empty()) {
+        const auto end =
+            std::ranges::find_if(items, [&](const Item& item) { return batchOf(item) != batchOf(items[0]); });
+        DrawBatch({items.begin(), end}, replacement);
+        items = {end, items.end()};
+    }
+}
+
+void DrawList::DrawBatch(std::span<const Item> batch, const Shader* replacement) {
     const Item& first = batch.front();
-    const Shader* shader = (camera.mReplacementShader ? camera.mReplacementShader : first.material->mShader).get();
+    const Shader* shader = replacement ? replacement : first.material->mShader.get();
     if (!shader || !shader->Use())
         return;
-    Gpu::SetState(camera.mReplacementShader ? DrawState{} : first.material->State());
+    Gpu::SetState(replacement ? DrawState{} : first.material->State());
     SetUniforms(*shader, first);
     if (first.mesh)
         DrawInstances(batch);

@@ -24,8 +24,15 @@ public:
     /// The rectangle from `corner` along two edges.
     void AddQuad(const Texture* texture, const Rect& uv, Vec3 corner, Vec3 right, Vec3 up, Color tint = WHITE);
 
-    /// Draws to what is bound, which has `pixels`.
-    void Draw(const Camera& camera, Int2 pixels);
+    /// Starts anew with what a camera sees, for a picture of `pixels`.
+    void Gather(const Camera& camera, Int2 pixels);
+
+    ShaderValues& ViewValues() { return mViewValues; }
+    bool AnyShaderReads(std::string_view uniform) const;
+
+    // Both draw to what is bound.
+    void Draw(const Shader* replacement);  ///< With a replacement, everything is opaque.
+    void DrawOpaque(const Shader& replacement);
 
 private:
     struct Item {
@@ -40,10 +47,11 @@ private:
         std::size_t indexCount = 0;
     };
 
-    void Gather(const Camera& camera);
+    void Collect(const Camera& camera);
     void Begin(Renderer& renderer);
     void Sort();
-    void DrawBatch(const Camera& camera, std::span<const Item> batch);
+    void DrawItems(std::span<const Item> items, const Shader* replacement);
+    void DrawBatch(std::span<const Item> batch, const Shader* replacement);
     void DrawInstances(std::span<const Item> batch);
     void DrawTriangles(std::span<const Item> batch);
     void SetUniforms(const Shader& shader, const Item& item) const;

@@ -1,9 +1,11 @@
 #include "engine/render/Rendering.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gpu/RenderTarget.h"
+#include "engine/render/materials/ShaderFile.h"
 #include "platform/ImageCodec.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
@@ -59,14 +61,32 @@ private:
     std::optional<RenderTarget> mPlain;
 };
 
-/// Draws to its target, or else to what is bound, which has `pixels`.
-void DrawCamera(const Camera& camera, Int2 pixels) {
+void DrawDepthIfRead(DrawList& list, Int2 pixels) {
+    constexpr std::string_view UNIFORM = "uCameraDepth";
+    static std::optional<RenderTarget> sTarget;
+    const auto shader = list.AnyShaderReads(UNIFORM) ? Resources::Load<ShaderFile>("Shaders/CameraDepth") : nullptr;
+    if (!shader)
+        return;
+    if (!sTarget || sTarget->Size() != pixels)
+        sTarget.emplace(pixels);
+    sTarget->Bind();
+    Gpu::Clear(WHITE);
+    list.DrawOpaque(*shader);
+    list.ViewValues().SetTexture(UNIFORM, sTarget->Picture());
+}
+
+/// Draws to its target, or else to a surface of `pixels` that `bindSurface` binds.
+void DrawCamera(const Camera& camera, Int2 pixels, const std::function<void()>& bindSurface) {
     static DrawList sList;
     if (camera.mTarget)
-        camera.mTarget->Bind();
+        pixels = camera.mTarget->Size();
+    sList.Gather(camera, pixels);
+    if (camera.mOffersDepth)
+        DrawDepthIfRead(sList, pixels);
+    camera.mTarget ? camera.mTarget->Bind() : bindSurface();
     if (camera.mClear != Camera::Clear::Nothing)
         Gpu::Clear(camera.mClear == Camera::Clear::Color ? std::optional(camera.mBackground) : std::nullopt);
-    sList.Draw(camera, camera.mTarget ? camera.mTarget->Size() : pixels);
+    sList.Draw(camera.mReplacementShader.get());
 }
 
 void DrawWorld(std::span<Camera* const> cameras, Int2 window) {
@@ -77,10 +97,8 @@ void DrawWorld(std::span<Camera* const> cameras, Int2 window) {
         sWorld.Bind();
         Gpu::Clear(BLACK);
     }
-    for (const Camera* camera : cameras) {
-        sWorld.Bind();
-        DrawCamera(*camera, sWorld.Size());
-    }
+    for (const Camera* camera : cameras)
+        DrawCamera(*camera, sWorld.Size(), [] { sWorld.Bind(); });
     sWorld.Show();
 }
 
@@ -124,10 +142,9 @@ bool Rendering::DrawFrame() {
         overlay->mDraw(window);
         Gpu::SetScissor({});
     }
-    for (const Camera* camera : std::span(late, cameras.end())) {
-        DrawCamera(*camera, window);
-        Gpu::BindWindow(window);
-    }
+    for (const Camera* camera : std::span(late, cameras.end()))
+        DrawCamera(*camera, window, [window] { Gpu::BindWindow(window); });
+    Gpu::BindWindow(window);
     return true;
 }
 

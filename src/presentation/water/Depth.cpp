@@ -9,6 +9,7 @@
 #include "presentation/water/WaterMaterial.h"
 
 REGISTER_COMPONENT(Depth);
+REGISTER_COMPONENT(RenderDepth);
 
 float Depth::calcHorizontalFOV(float vFOVInDeg, float aspectRatio) {
     return glm::degrees(2 * std::atan(std::tan(glm::radians(vFOVInDeg) / 2) * aspectRatio));
@@ -69,4 +70,9 @@ void Depth::MatchProjection() {
     mDepthCam->mFieldOfView = calcVertivalFOV(horizontalFov, mAspect / range);
     mDepthCam->mOrthographic = mMainCam->mOrthographic;
     mDepthCam->mOrthographicSize = mMainCam->mOrthographicSize * range;
+}
+
+void RenderDepth::OnStart() {
+    if (Camera* camera = Camera::Main())
+        camera->mOffersDepth = true;
 }

@@ -31,3 +31,9 @@ private:
     Ref<Camera> mDepthCam;
     Ref<Camera> mMainCam;
 };
+
+/// Has the main camera offer its depth picture to shaders.
+class RenderDepth : public Component {
+public:
+    void OnStart() override;
+};

@@ -138,6 +138,25 @@ TEST_F(Drawing, ACameraDrawsTaggedMaterialsWithItsOwnShaderToATargetThatAnotherS
     EXPECT_TRUE(Shows({3, 3}, NOTHING));
 }
 
+TEST_F(Drawing, ACamerasDepthIsDrawnOnlyForAShaderThatReadsIt) {
+    mCamera.mOffersDepth = true;
+    mCamera.mFar = 18;
+    Cube({0, 0, 0}, "#00ff00");
+    Rendering::DrawFrame();
+    EXPECT_EQ(Gpu::Counts().calls, 1);
+
+    mAssets.Write("Resources/Probe.glsl", R"(#include "Shaders/Include/Common"
+        #ifdef VERTEX
+        void main() { gl_Position = uWorldToClip * vec4(WorldPosition(), 1.0); }
+        #else
+        uniform sampler2D uCameraDepth;
+        void main() { oColor = texture(uCameraDepth, gl_FragCoord.xy / uPixels); }
+        #endif)");
+    WriteResource("Glass", R"({"shader": "Probe", "blend": "Alpha"})");
+    Cube({0, 0, -5}, "#ffffff", "Glass");
+    EXPECT_TRUE(Shows({0, 0}, {128, 0, 0}));
+}
+
 TEST_F(Drawing, SpritesStandOnTheirPivotsAndShareACall) {
     mAssets.Write("Resources/Flag.svg", R"(<svg width="200" height="200" data-pivot="0 0">
         <rect width="200" height="100" fill="#f00"/><rect y="100" width="200" height="100" fill="#00f"/></svg>)");

@@ -31,10 +31,14 @@ void Shader::Uniform::Set(Vec4 numbers) const {
 Shader::Shader(std::string name, std::string source) : mName(std::move(name)), mSource(std::move(source)) {}
 
 bool Shader::Use() const {
+    if (Compile())
+        glUseProgram(mProgram.Get());
+    return mIsLinked;
+}
+
+bool Shader::Compile() const {
     if (!mProgram.Exists())
         mIsLinked = Link();
-    if (mIsLinked)
-        glUseProgram(mProgram.Get());
     return mIsLinked;
 }
 

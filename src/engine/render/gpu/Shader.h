@@ -16,8 +16,9 @@ public:
     /// False when it does not compile, which is logged once.
     bool Use() const;
 
+    bool Has(std::string_view uniform) const { return Compile() && mUniforms.contains(uniform); }
+
     // These need the shader in use. A uniform that it lacks is passed over.
-    bool Has(std::string_view uniform) const { return mUniforms.contains(uniform); }
     void Set(std::string_view uniform, int value) const;  ///< Also gives a sampler its texture unit.
     void Set(std::string_view uniform, float value) const;
     void Set(std::string_view uniform, Vec2 value) const;
@@ -35,6 +36,7 @@ public:
     const std::map<std::string, Uniform, std::less<>>& Uniforms() const { return mUniforms; }
 
 private:
+    bool Compile() const;
     bool Link() const;
     bool Attach(unsigned stage, const char* define) const;
     void ListUniforms() const;
