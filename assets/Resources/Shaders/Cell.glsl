@@ -25,6 +25,6 @@ void main() {
 #else
 void main() {
     float shadow = texture(PlayerShadow, vShadow.xy).a * vShadow.z;
-    oColor = vec4(vColor.rgb * mix(vec3(1.0), vec3(0.45, 0.55, 0.68), shadow), vColor.a);
+    oColor = vec4(vColor.rgb * mix(vec3(1.0), vec3(0.52, 0.54, 0.72), shadow), vColor.a);
 }
 #endif
