@@ -28,6 +28,17 @@ char32_t Utf8::TakeFirst(std::string_view& text) {
     return code;
 }
 
+std::string Utf8::Encode(char32_t code) {
+    if (code < 0x80)
+        return {static_cast<char>(code)};
+    const size_t length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    std::string bytes(length, 0);
+    for (size_t i = length - 1; i > 0; --i, code >>= 6)
+        bytes[i] = static_cast<char>(0x80 | (code & 0x3F));
+    bytes[0] = static_cast<char>(0xFF00 >> length | code);
+    return bytes;
+}
+
 size_t Utf8::Previous(std::string_view text, size_t offset) {
     while (offset > 0 && IsContinuation(text[--offset])) {
     }

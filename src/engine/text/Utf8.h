@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Utf8 {
@@ -12,6 +13,8 @@ char32_t TakeFirst(std::string_view& text);
 /// The byte at which the character before or after the one at `offset` starts; the ends of the text stop both.
 size_t Previous(std::string_view text, size_t offset);
 size_t Next(std::string_view text, size_t offset);
+
+std::string Encode(char32_t code);
 
 size_t Length(std::string_view text);  ///< In characters.
 
