@@ -19,7 +19,8 @@ using Manager = LocalizationManager;
 class LocalizationTest : public BareEngine {
 protected:
     void WriteStrings(std::string_view code, std::string_view entries) const {
-        mAssets.Write(fmt::format("Resources/Values/values-{}/strings.xml", code), fmt::format("<all>{}</all>", entries));
+        mAssets.Write(fmt::format("Resources/Values/values-{}/strings.xml", code),
+                      fmt::format("<all>{}</all>", entries));
     }
 
     SceneObject& Start(std::string language = "en") {
@@ -37,7 +38,8 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyWithTheSameSlotsAndTheFontHasIt
     Start();
     const StringTable english = LocalizationTools::Load("en").value();
     for (const Manager::SupportedLanguage& language : Manager::GetSupportedLanguage()) {
-        const StringTable table = language.mIso2 == "EN" ? english : LocalizationTools::Load(language.mFolderName).value();
+        const StringTable table =
+            language.mIso2 == "EN" ? english : LocalizationTools::Load(language.mFolderName).value();
         EXPECT_EQ(table.size(), std::size(Localization::Strings::ALL)) << language.mIso2;
         Manager::ChangeLanguage(language.mIso2, false);
         size_t leftInEnglish = 0;

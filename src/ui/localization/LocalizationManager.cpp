@@ -136,7 +136,8 @@ std::string LocalizationManager::FillSlots(std::string_view text, const std::vec
 
 std::string LocalizationManager::LocalizeIfNeeded(std::string_view content) {
     const std::string_view text = Trimmed(content);
-    return text.starts_with('<') && text.ends_with('>') ? GetString(text.substr(1, text.size() - 2)) : std::string(text);
+    return text.starts_with('<') && text.ends_with('>') ? GetString(text.substr(1, text.size() - 2))
+                                                        : std::string(text);
 }
 
 const std::string& LocalizationManager::LocalizedIfNeeded(std::optional<std::string_view> content,
