@@ -7,7 +7,7 @@ uniform sampler2D PlayerShadow;
 uniform vec4 PlayerPos;    // x and z: half a cell less the player's place; y: the shadow's strength
 uniform vec4 PlayerScale;  // how many shadows fit in a cell, along x and z
 
-VARYING vec4 vColor;
+centroid VARYING vec4 vColor;  // or multisampling would speckle thin edges with colours from beyond them
 VARYING vec3 vShadow;  // the place in its picture, and its strength
 
 #ifdef VERTEX
@@ -25,6 +25,6 @@ void main() {
 #else
 void main() {
     float shadow = texture(PlayerShadow, vShadow.xy).a * vShadow.z;
-    oColor = vec4(vColor.rgb * mix(vec3(1.0), vec3(0.52, 0.54, 0.72), shadow), vColor.a);
+    oColor = vec4(vColor.rgb * mix(vec3(1.0), vec3(0.56, 0.6, 0.8), shadow), vColor.a);
 }
 #endif

@@ -2,7 +2,7 @@
 #include "Shaders/Include/Common"
 #include "Shaders/Include/Light"
 
-VARYING vec4 vColor;
+centroid VARYING vec4 vColor;
 
 #ifdef VERTEX
 void main() {

@@ -14,7 +14,9 @@ void OffscreenWindow::Resize(glm::ivec2 size) {
 bool OffscreenWindow::UseGraphics() {
     try {
         // Atlases and buffers last as long as the process, so one game after another must find the same context.
-        static SdlSurface sSurface(SdlSurface::Kind::Offscreen, Size());
+        // It is never closed: that would unload the driver, whose last blocks a leak check could then not tell from
+        // ours.
+        static SdlSurface& sSurface = *new SdlSurface(SdlSurface::Kind::Offscreen, Size());
         if (sSurface.PixelSize() != Size())
             sSurface.Reopen(Size());
         mUsesGraphics = true;
