@@ -1,5 +1,6 @@
 #include "level/player/CharacterPower.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Describe.h"
 #include "level/flow/LevelManager.h"
@@ -54,4 +55,10 @@ bool CharacterPower::WasActivatedForCurrentLevel() const {
 void CharacterPower::OnPlayerReseted() {
     if (WasActivatedForCurrentLevel())
         Activate(true);
+}
+
+void CloudFlyPower::SetFlying(bool flying) {
+    mPowerIsActive = flying;
+    if (auto* animator = GetComponent<Animator>())
+        animator->SetBool("Flying", flying);
 }

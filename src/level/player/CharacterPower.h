@@ -40,8 +40,13 @@ private:
     std::string mLevelId;  ///< Where it was used; empty while it is free.
 };
 
-/// The character walks on air.
+/// The character walks on air. Its model's animator has the flag "Flying" meanwhile.
 class CloudFlyPower : public CharacterPower {
 public:
     bool OnFall() const override { return false; }
+    void Activate(bool /*isReset*/) override { SetFlying(true); }
+    void Deactivate() override { SetFlying(false); }
+
+private:
+    void SetFlying(bool flying);
 };

@@ -70,6 +70,7 @@ TEST_F(Powers, TheCloudWalksOnAirAndComesBackAfterADeath) {
     mGame.Wait(1);
     EXPECT_EQ(Where(), Int3(3, 0, 0)) << "no hop is helped over the gap";
     EXPECT_TRUE(ThePlayer().mIsAlive);
+    EXPECT_GT(mGame.Find("Body/Cloud").GetTransform().LocalScale().x, 1);
 
     Moves("r");
     EXPECT_FALSE(cloud.IsActive());
