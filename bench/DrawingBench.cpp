@@ -34,7 +34,7 @@ void Drawing300LikeCubes(benchmark::State& state) {
 }
 BENCHMARK(Drawing300LikeCubes)->Arg(0)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// 90 cells with every kind among them. Budget: 8 ms, or 16 with multisampling, and 60 draw calls.
+/// 88 cells with every kind among them. Budget: 8 ms, or 16 with multisampling, and 60 draw calls.
 void DrawingABusyLevel(benchmark::State& state) {
     TestGame game;
     const LevelSketch level({"0 0  0  k  0  1  1 0  0  E", "0 X  X  0  .  1  2 0  Da 0", "0 0  Z  0  G  0  0 0  0  k",
