@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/OpenAlOutput.h"
@@ -31,6 +32,7 @@ void Play(const CommandLine& line) {
     const std::string scene = SceneToStartIn(line);
     Install<DesktopWindow>(platform.window);
     Install<OpenAlOutput>(platform.audio);
+    Install<DesktopLinks>(platform.links);
     Install<SystemClock>(platform.clock);
 
     Application application(std::random_device{}());

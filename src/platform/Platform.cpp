@@ -3,12 +3,14 @@
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/Guid.h"
+#include "platform/Links.h"
 #include "platform/VirtualWindow.h"
 
 Platform::Platform()
     : clock(std::make_unique<ManualClock>()),
       window(std::make_unique<VirtualWindow>()),
-      audio(std::make_unique<AudioOutput>()) {}
+      audio(std::make_unique<AudioOutput>()),
+      links(std::make_unique<Links>()) {}
 
 Platform::~Platform() = default;
 

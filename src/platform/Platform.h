@@ -10,6 +10,7 @@
 
 class AudioOutput;
 class Clock;
+class Links;
 class Window;
 
 /// The services of the machine, as the floors above see them. A new one touches nothing outside the process: the
@@ -33,6 +34,7 @@ struct Platform {
     std::unique_ptr<Clock> clock;        ///< A `ManualClock` at first.
     std::unique_ptr<Window> window;      ///< A `VirtualWindow` at first.
     std::unique_ptr<AudioOutput> audio;  ///< Silent at first.
+    std::unique_ptr<Links> links;        ///< Opens nothing at first.
 };
 
 Platform& ThePlatform();

@@ -1,6 +1,7 @@
 #include "level/flow/LevelManager.h"
 
 #include "editor/EditorLevelTesterLoader.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
 #include "level/grid/Level.h"
@@ -9,6 +10,7 @@
 #include "level/movement/KeyboardController.h"
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
+#include "ui/dialogs/Dialogs.h"
 
 REGISTER_COMPONENT(LevelManager);
 
@@ -66,6 +68,8 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::OnFrame() {
+    if (Input::WasPressed(Key::Escape) && sGameMode == eGameMode::Classic && Dialogs::CloseVisibleDialog())
+        return;
     if (const auto level = ReadyLevel())
         level->IncrementTime(Time::Delta());
 }

@@ -29,6 +29,8 @@ public:
     void OnEnable() override;
     void OnFrame() override;
 
+    float mIterationsPerSecond = 1;
+
 protected:
     virtual void UpdateEffect(float ratioValue) = 0;
     virtual void ResetEffect() = 0;
@@ -45,7 +47,6 @@ private:
     bool mResetOnEnable = true;
     bool mLoop = true;
     bool mPingPong = false;
-    float mIterationsPerSecond = 1;
     std::string mEffectName = "default";
     float mStartOffset = 0;  // The value after a reset.
 

@@ -2,11 +2,14 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
 #include "ui/dialogs/CurrencyPanel.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/messages/OkDialog.h"
 #include "ui/messages/Toaster.h"
 #include "ui/messages/YesNoDialog.h"
+#include "ui/offers/InternalAdsDialog.h"
 
 REGISTER_COMPONENT(Dialogs);
 
@@ -37,6 +40,7 @@ void AppendOnce(std::vector<Ref<Dialog>>& list, Dialog& dialog) {
 
 void Dialogs::Describe(Fields& fields) {
     FIELD(mYesNoDialog);
+    FIELD(mEnergyRefillDialog);
     FIELD(mBuyGameDialog);
     FIELD(mGlobalMapDialog);
     FIELD(mInfiniteModeDialog);
@@ -51,6 +55,7 @@ void Dialogs::Describe(Fields& fields) {
 
     OPERATION_WITH(std::string, Toast);
     OPERATION_WITH(std::string, ShowOkDialog);
+    OPERATION_WITH(std::string, ShowBuyGameDialog);
     OPERATION(CloseAllDialogs);
     OPERATION(CreateAndShowSpeicalOfferDialog);
     OPERATION(CreateAndShowQRCodeDialog);
@@ -87,6 +92,7 @@ bool Dialogs::CloseVisibleDialog() {
 }
 
 void Dialogs::CloseAllDialogs() {
+    Close(mEnergyRefillDialog);
     Close(mBuyGameDialog);
     Close(mYesNoDialog);
     Close(mInfiniteModeDialog);
@@ -127,8 +133,28 @@ Dialog* Dialogs::ShowYesNoDialog(const std::string& title, Action onYes, Action 
     return dialog;
 }
 
+void Dialogs::HideRefillEnergyDialog() {
+    Close(mEnergyRefillDialog);
+}
+
+void Dialogs::ShowBuyGameDialog(const std::string& source) {
+    if (!ThePlatform().device.isNetworkReachable()) {
+        ShowOkDialog(LocalizationManager::GetString(Localization::Strings::action_need_internet));
+    } else if (mBuyGameDialog) {
+        mBuyGameDialog->Show();
+        mBuyGameDialog->SetOpenSource(source);
+    }
+}
+
 void Dialogs::HideBuyGameDialog() {
     Close(mBuyGameDialog);
+}
+
+void Dialogs::ShowInternalAds(const DialogSource& dialog, Action onAdClosedCallback) {
+    if (auto* offer = Create<InternalAdsDialog>(dialog, SceneObjectFate::Survives))
+        offer->Show(std::move(onAdClosedCallback));
+    else if (onAdClosedCallback)
+        onAdClosedCallback();
 }
 
 Dialog* Dialogs::CreateAndShowSpeicalOfferDialog() {

@@ -34,7 +34,10 @@ public:
     static Dialog* ShowYesNoDialog(const std::string& title, Action onYes, Action onNo, bool cancelable);
 
     // Offers.
+    void HideRefillEnergyDialog();
+    void ShowBuyGameDialog(const std::string& source);  ///< Without a network it says so instead.
     void HideBuyGameDialog();
+    void ShowInternalAds(const DialogSource& dialog, Action onAdClosedCallback);  ///< Without one the action runs now.
     Dialog* CreateAndShowSpeicalOfferDialog();
     void CreateAndShowQRCodeDialog();
 
@@ -75,6 +78,7 @@ private:
     static inline std::vector<Ref<Dialog>> sDynamicallyCreatedDialogs;
 
     Ref<YesNoDialog> mYesNoDialog;
+    Ref<Dialog> mEnergyRefillDialog;
     Ref<Dialog> mBuyGameDialog;
     Ref<Dialog> mGlobalMapDialog;
     Ref<Dialog> mInfiniteModeDialog;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Hands web and mail addresses to whatever the device opens them with. This one only remembers them.
+class Links {
+public:
+    virtual ~Links() = default;
+
+    /// False when nothing was opened, as for any address that does not start with "https://", "http://" or "mailto:".
+    bool Open(const std::string& url);
+
+    const std::vector<std::string>& Opened() const { return mOpened; }
+
+private:
+    virtual bool Launch(const std::string& /*url*/) { return true; }
+
+    std::vector<std::string> mOpened;
+};
