@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Version.h"
 #include "engine/assets/AssetFolder.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,7 @@ constexpr int HIGHEST_FRAME_RATE = 240;  // for a display that does not hold the
 
 void Application::OpenFolders(const std::filesystem::path& assets, const std::filesystem::path& data) {
     Platform& platform = ThePlatform();
+    platform.device.gameVersion = GameVersion();
     AssetFolder::Open(assets);
     platform.OpenDataFolder(data);
     platform.configuration.Load(Files(assets), platform.files);

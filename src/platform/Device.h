@@ -5,6 +5,7 @@
 
 /// Facts about the device. The defaults describe a plain one, the same on every machine.
 struct Device {
+    std::string gameVersion = "0.0.0";  ///< Of the installed game.
     std::string model = "Virtual device";
     std::string operatingSystem = "Linux";
     std::string language = "en";  ///< ISO 639-1, lower case; empty when unknown.

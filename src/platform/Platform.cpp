@@ -5,12 +5,14 @@
 #include "platform/Guid.h"
 #include "platform/Links.h"
 #include "platform/VirtualWindow.h"
+#include "platform/games/LocalGamesService.h"
 
 Platform::Platform()
     : clock(std::make_unique<ManualClock>()),
       window(std::make_unique<VirtualWindow>()),
       audio(std::make_unique<AudioOutput>()),
-      links(std::make_unique<Links>()) {}
+      links(std::make_unique<Links>()),
+      games(std::make_unique<LocalGamesService>()) {}
 
 Platform::~Platform() = default;
 

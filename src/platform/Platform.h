@@ -11,6 +11,7 @@
 class AudioOutput;
 class Clock;
 class Links;
+class GamesService;
 class Window;
 
 /// The services of the machine, as the floors above see them. A new one touches nothing outside the process: the
@@ -35,6 +36,7 @@ struct Platform {
     std::unique_ptr<Window> window;      ///< A `VirtualWindow` at first.
     std::unique_ptr<AudioOutput> audio;  ///< Silent at first.
     std::unique_ptr<Links> links;        ///< Opens nothing at first.
+    std::unique_ptr<GamesService> games;  ///< A `LocalGamesService`.
 };
 
 Platform& ThePlatform();

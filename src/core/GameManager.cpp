@@ -1,0 +1,137 @@
+#include "core/GameManager.h"
+
+#include "core/Surviving.h"
+#include "core/serializer/SeriaLizer.h"
+#include "core/settings/PersistentSettings.h"
+#include "core/userdata/UserData_Global.h"
+#include "engine/input/Screen.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/scene/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "level/flow/LevelManager.h"
+#include "level/input/TouchController.h"
+#include "level/world/WorldDataList.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/consent/PrivacyPolicyAndTosConsent.h"
+
+namespace {
+
+constexpr int DEBUG_CHEST_DELAY_IN_SECONDS = 600;
+constexpr int USUAL_ANTI_ALIASING = 1;
+
+constexpr const char* KEY_DEVELOPER = "dev";
+constexpr const char* KEY_LAST_VERSION = "LastVersionLaunched";
+constexpr const char* KEY_TOTAL_JUMPS = "totJumpAnal";
+constexpr const char* KEY_JUMPS_FROM_PLAYER = "jumpFromPlAnal";
+
+// The switch is a stored flag, which an installation turns on through its configuration.
+void ApplyEnergySetting() {
+    Platform& platform = ThePlatform();
+    if (platform.configuration.Flag("energyEnabled"))
+        platform.settings.SetInt(AnalyticsHelper::ENERGY_SWITCH_KEY, 1);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GameManager);
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Describe(Fields& fields) {
+    FIELD(mIsAutomatedCapture);
+    FIELD(mMedalKeyGrey_Sprt);
+    FIELD(mMedalKey_Sprt);
+    FIELD(mMedalStarGrey_Sprt);
+    FIELD(mMedalStar_Sprt);
+    FIELD(mMedalTimerGrey_Sprt);
+    FIELD(mMedalTimer_Sprt);
+    FIELD(mLevelUIThemed);
+}
+
+void GameManager::OnCreate() {
+    if (!BecomeSurvivingInstance(*this, sInstance))
+        return;
+    const bool isDebugBuild = ThePlatform().device.isDebugBuild;
+    if (isDebugBuild)
+        CONST_REWARD_CHEST_OPEN_DELAY_IN_SECONDS = DEBUG_CHEST_DELAY_IN_SECONDS;
+    mGameDefinitionData = &WorldDataList::Packaged();
+    mScreenSizeWidth = static_cast<float>(Screen::Width());
+    mScreenSizeHeight = static_cast<float>(Screen::Height());
+    mCurrentSceneName = Scenes::ActiveName();
+    Scenes::Changed().Add(this, [this](const std::string&, const std::string& name) { mCurrentSceneName = name; });
+
+    ApplyEnergySetting();
+    SetScreenAntiAliasing(USUAL_ANTI_ALIASING, true);
+    PersistentSettings::LoadSettings();
+    NoteLaunch();
+    if (!isDebugBuild || !LevelManager::IsTestPlay())
+        StartServices();
+}
+
+void GameManager::NoteLaunch() {
+    const Device& device = ThePlatform().device;
+    SettingsStore& settings = ThePlatform().settings;
+    if (device.isDebugBuild && settings.GetInt(KEY_DEVELOPER) == 0)
+        settings.SetInt(KEY_DEVELOPER, 1);
+    if (settings.GetString(KEY_LAST_VERSION) != device.gameVersion)
+        settings.SetString(KEY_LAST_VERSION, device.gameVersion);
+}
+
+void GameManager::StartServices() {
+    if (PrivacyPolicyAndTosConsent::IsUserAtLeast18())
+        CloudInit({});
+    GetUserdata();
+    StartRoutine(DelayedCheckIfShouldSaveToCloud());
+}
+
+void GameManager::OnStart() {
+    const SettingsStore& settings = ThePlatform().settings;
+    TouchController::TOTALJ = settings.GetInt(KEY_TOTAL_JUMPS);
+    TouchController::FROMJ = settings.GetInt(KEY_JUMPS_FROM_PLAYER);
+}
+
+void GameManager::OnFrame() {
+    RefillUserEnergy();
+}
+
+void GameManager::OnAfterFrame() {
+    if (!mNeedSave)
+        BinarySerializer::SeriaLizer::FillPools();
+    else if (mNeedSave_UpdateDelay > 0)
+        --mNeedSave_UpdateDelay;
+    else
+        WritePendingSave();
+}
+
+void GameManager::OnPause(bool paused) {
+    if (!paused)
+        return;
+    SettingsStore& settings = ThePlatform().settings;
+    settings.SetInt(KEY_TOTAL_JUMPS, TouchController::TOTALJ);
+    settings.SetInt(KEY_JUMPS_FROM_PLAYER, TouchController::FROMJ);
+    AnalyticsHelper::AddUserProperty("lastTimePlayedUnixUtc", static_cast<int>(GetCurrentUTCTimeStampInSeconds()), true);
+    WritePendingSave();
+}
+
+bool GameManager::consumeEnergy() const {
+    return mConsumeEnergy && !mDemoMode && AnalyticsHelper::IsEnergyEnabled();
+}
+
+int64_t GameManager::GetCurrentUTCTimeStampInSeconds() {
+    return ThePlatform().clock->UtcSeconds();
+}
+
+int64_t GameManager::GetCurrentTimeStampInSeconds() {
+    return ThePlatform().clock->LocalSeconds();
+}
+
+int64_t GameManager::GetTimeStampFromDateTime(std::chrono::system_clock::time_point date) {
+    return std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count();
+}
+
+std::chrono::sys_seconds GameManager::GetDateTimeFromTimeStamp(int64_t timeStamp) {
+    return std::chrono::sys_seconds(std::chrono::seconds(timeStamp));
+}
