@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int DEBUG_CHEST_DELAY_IN_SECONDS = 600;
-constexpr int USUAL_ANTI_ALIASING = 1;
 
 constexpr const char* KEY_DEVELOPER = "dev";
 constexpr const char* KEY_LAST_VERSION = "LastVersionLaunched";
@@ -64,7 +63,7 @@ void GameManager::OnCreate() {
     Scenes::Changed().Add(this, [this](const std::string&, const std::string& name) { mCurrentSceneName = name; });
 
     ApplyEnergySetting();
-    SetScreenAntiAliasing(USUAL_ANTI_ALIASING, true);
+    mCurrentScreenAntiAliasing = DeviceAntiAliasing();
     PersistentSettings::LoadSettings();
     NoteLaunch();
     if (!isDebugBuild || !LevelManager::IsTestPlay())
@@ -89,8 +88,8 @@ void GameManager::StartServices() {
 
 void GameManager::OnStart() {
     const SettingsStore& settings = ThePlatform().settings;
-    TouchController::TOTALJ = settings.GetInt(KEY_TOTAL_JUMPS);
-    TouchController::FROMJ = settings.GetInt(KEY_JUMPS_FROM_PLAYER);
+    TouchController::sTotalJumpForAnalytics = settings.GetInt(KEY_TOTAL_JUMPS);
+    TouchController::sJumpFromPlayerForAnalytics = settings.GetInt(KEY_JUMPS_FROM_PLAYER);
 }
 
 void GameManager::OnFrame() {
@@ -110,9 +109,10 @@ void GameManager::OnPause(bool paused) {
     if (!paused)
         return;
     SettingsStore& settings = ThePlatform().settings;
-    settings.SetInt(KEY_TOTAL_JUMPS, TouchController::TOTALJ);
-    settings.SetInt(KEY_JUMPS_FROM_PLAYER, TouchController::FROMJ);
-    AnalyticsHelper::AddUserProperty("lastTimePlayedUnixUtc", static_cast<int>(GetCurrentUTCTimeStampInSeconds()), true);
+    settings.SetInt(KEY_TOTAL_JUMPS, TouchController::sTotalJumpForAnalytics);
+    settings.SetInt(KEY_JUMPS_FROM_PLAYER, TouchController::sJumpFromPlayerForAnalytics);
+    AnalyticsHelper::AddUserProperty("lastTimePlayedUnixUtc", static_cast<int>(GetCurrentUTCTimeStampInSeconds()),
+                                     true);
     WritePendingSave();
 }
 

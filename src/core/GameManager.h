@@ -59,6 +59,7 @@ public:
 
     static bool IsDemoMode() { return sInstance && sInstance->mDemoMode; }
     static bool IsGodMode() { return sInstance && sInstance->mGodMode; }
+    static bool IsAutomatedCapture() { return sInstance && sInstance->mIsAutomatedCapture; }
     bool adsEnabled() const { return mAdsEnabled && !mDemoMode; }
     bool consumeEnergy() const;
     void EnableGodMode(bool enable) { mGodMode = enable; }
@@ -209,6 +210,7 @@ private:
     static inline bool sCloudSaveRequested = false;
     static inline bool sInitialCloudCheckDone_SaveToCloudAllowed = false;
 
+    static int DeviceAntiAliasing();
     void NoteLaunch();
     void StartServices();
 

@@ -32,10 +32,10 @@ struct Platform {
     SettingsStore settings{files};
     Configuration configuration;
     Answers answers;
-    std::unique_ptr<Clock> clock;        ///< A `ManualClock` at first.
-    std::unique_ptr<Window> window;      ///< A `VirtualWindow` at first.
-    std::unique_ptr<AudioOutput> audio;  ///< Silent at first.
-    std::unique_ptr<Links> links;        ///< Opens nothing at first.
+    std::unique_ptr<Clock> clock;         ///< A `ManualClock` at first.
+    std::unique_ptr<Window> window;       ///< A `VirtualWindow` at first.
+    std::unique_ptr<AudioOutput> audio;   ///< Silent at first.
+    std::unique_ptr<Links> links;         ///< Opens nothing at first.
     std::unique_ptr<GamesService> games;  ///< A `LocalGamesService`.
 };
 

@@ -12,7 +12,8 @@ public:
     static constexpr int GLOBAL_XP_MULTIPLIER = 3;  ///< A run's experience counts this many times toward the rank.
 
     /// What each rank takes in all.
-    static constexpr std::array<int, NUMBER_OF_LEVEL> sLevelXPs{0, 160, 440, 1000, 2120, 4360, 8840, 10040, 11240, 12440, 13640};
+    static constexpr std::array<int, NUMBER_OF_LEVEL> sLevelXPs{0,    160,   440,   1000,  2120, 4360,
+                                                                8840, 10040, 11240, 12440, 13640};
 
     static constexpr int maxLevel() { return NUMBER_OF_LEVEL - 1; }
     static int GetLevelForExperience(int currentXp);

@@ -48,7 +48,8 @@ std::string RewardItemData::GetName() const {
 }
 
 std::string RewardItemData::GetDescritpion() const {
-    return mDescription.empty() && mItemRef ? mItemRef->description() : LocalizationManager::LocalizeIfNeeded(mDescription);
+    return mDescription.empty() && mItemRef ? mItemRef->description()
+                                            : LocalizationManager::LocalizeIfNeeded(mDescription);
 }
 
 std::shared_ptr<Sprite> RewardItemData::GetIcon() const {
@@ -106,7 +107,8 @@ RewardEntries RewardList::GetAdptedItemList() const {
         } else if (entry->ContainsGem()) {
             gems += entry->mQuantity;
             gemPosition = i;
-        } else if (AnalyticsHelper::IsEnergyEnabled() || entry->GetItemId() != GameItemManager::UNLMITED_ENERGY_ITEM_ID) {
+        } else if (AnalyticsHelper::IsEnergyEnabled() ||
+                   entry->GetItemId() != GameItemManager::UNLMITED_ENERGY_ITEM_ID) {
             adapted.push_back(entry);
         }
     }

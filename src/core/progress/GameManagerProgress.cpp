@@ -99,7 +99,7 @@ bool GameManager::SetLevelCompleted(const LevelDefData* def, int nbKeyCollected,
     SaveUserData(false, true);
 
     if (Player::sInstance && !Player::sInstance->mCheatedCompleted)
-        MoveCollection::SetLevelCompleted(nbStarsCollected);
+        MoveCollection::GetInstance().SetLevelCompleted(nbStarsCollected);
     return tookEnergy;
 }
 
@@ -185,5 +185,6 @@ EReturnToMapReason GameManager::GoToNextLevel(const LevelDefData* levelDefData) 
 
 bool GameManager::IsDemoLimited(const LevelDefData& def) {
     const bool isInMainArea = def.mParentRegion->GetArea() == WorldDataList::Packaged().mAreaMain;
-    return def.mLinearLevelNumber > (isInMainArea ? DEFAULT_MAIN_MAP_DEMO_LIMITATION : DEFAULT_OTHER_MAP_DEMO_LIMITATION);
+    return def.mLinearLevelNumber >
+           (isInMainArea ? DEFAULT_MAIN_MAP_DEMO_LIMITATION : DEFAULT_OTHER_MAP_DEMO_LIMITATION);
 }

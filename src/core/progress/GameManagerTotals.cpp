@@ -60,7 +60,8 @@ void CountRegions(UserData_Global& save) {
 }
 
 bool HasEarned(const RegionDefData& region, UserData_Global& save) {
-    if (!region.mCanBeUnlockedWithMedals || save.GetUserMedalCount(region.mUnlockMedalsType) < region.mUnlockMedalsCount)
+    if (!region.mCanBeUnlockedWithMedals ||
+        save.GetUserMedalCount(region.mUnlockMedalsType) < region.mUnlockMedalsCount)
         return false;
     const UserData_Level* wayIn = GameManager::GetUserDataLevel(region.GetPreviousLevel(), false);
     const AreaDefData* area = region.GetArea();

@@ -123,7 +123,8 @@ void GameManager::ManageNewSaveFromCloud(std::shared_ptr<UserData_Global> cloudS
     sInitialCloudCheckDone_SaveToCloudAllowed = !offersIt;
     if (!offersIt) {
         if (!silentNoUpdate && Dialogs::sInstance)
-            Dialogs::sInstance->ShowOkDialog(postMessage + LocalizationManager::GetString("local_savegame_up_to_date"));
+            Dialogs::sInstance->ShowOkDialog(
+                postMessage + LocalizationManager::GetString(Localization::Strings::local_savegame_up_to_date));
         return;
     }
 
@@ -136,7 +137,8 @@ void GameManager::ManageNewSaveFromCloud(std::shared_ptr<UserData_Global> cloudS
         if (callback)
             callback();
     };
-    const char* question = askedBefore ? "want_to_recover_more_recent_cloud_save" : "want_to_recover_cloud_save";
+    const auto question = askedBefore ? Localization::Strings::want_to_recover_more_recent_cloud_save
+                                      : Localization::Strings::want_to_recover_cloud_save;
     Dialogs::ShowYesNoDialog(
         postMessage + LocalizationManager::GetString(question), [=] { answer(true); }, [=] { answer(false); }, false);
 }
@@ -157,7 +159,7 @@ void GameManager::TakeCloudSave(std::shared_ptr<UserData_Global> cloudSave) {
 void GameManager::CloudDeleteSaves() {
     PersistentStorage::CloudDelete(GetSaveName(), SAVE_MAJOR_VERSION, [](bool deleted) {
         if (deleted)
-            Toaster::Toast("save game deleted", true, true);
+            Toaster::Toast("save game deleted", true, true, false, {}, 0);
     });
 }
 

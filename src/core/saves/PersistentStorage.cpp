@@ -30,7 +30,8 @@ std::string PersistentStorage::build_PathFilename(std::string_view storageName, 
 
 bool PersistentStorage::IsSaveFilename(std::string_view filename, std::string_view baseStorageName, int masterVersion) {
     const std::string path = WithForwardSlashes(filename);
-    return path.starts_with(FolderPrefix().append(baseStorageName)) && path.ends_with(build_Filename("", masterVersion));
+    return path.starts_with(FolderPrefix().append(baseStorageName)) &&
+           path.ends_with(build_Filename("", masterVersion));
 }
 
 bool PersistentStorage::SaveExists(std::string_view storageName, int masterVersion) {
@@ -53,7 +54,8 @@ bool PersistentStorage::SaveToLocal(std::string_view storageName, int masterVers
                                     PersistentStorageBaseData& record) {
     record.mMinorVersion = minorVersion;
     try {
-        ThePlatform().files.WriteBytes(build_PathFilename(storageName, masterVersion), CreateSaveGameBinary(record, true));
+        ThePlatform().files.WriteBytes(build_PathFilename(storageName, masterVersion),
+                                       CreateSaveGameBinary(record, true));
         return true;
     } catch (const FileError& error) {
         Log::Warning("cannot SaveData : {}", error.what());

@@ -42,7 +42,10 @@ constexpr SizeType GetSizeTypeFromValue(int64_t value) {
     if (value == 0 || value == -1)
         return value == 0 ? ZERO : MINUS1;
     const uint64_t magnitude = Magnitude(value);
-    const SizeType positive = magnitude > UINT32_MAX ? U64 : magnitude > UINT16_MAX ? U32 : magnitude > UINT8_MAX ? U16 : U8;
+    const SizeType positive = magnitude > UINT32_MAX   ? U64
+                              : magnitude > UINT16_MAX ? U32
+                              : magnitude > UINT8_MAX  ? U16
+                                                       : U8;
     return value > 0 ? positive : static_cast<SizeType>(static_cast<int>(positive) + 1);
 }
 

@@ -66,7 +66,8 @@ private:
         do {
             Node& node = list.Add(static_cast<int>(Take(2)));
             flags = static_cast<int>(Take(2));
-            node.mIndexName = TextIndex(ReadOptimizedValue(flags >> NodeExportHeader::FLAG_NAMEINDEX_SIZETYPE_BITSTART));
+            node.mIndexName =
+                TextIndex(ReadOptimizedValue(flags >> NodeExportHeader::FLAG_NAMEINDEX_SIZETYPE_BITSTART));
             if (!node.IsContainer()) {
                 ReadScalar(node, flags);
             } else if (!(flags & NodeExportHeader::FLAG_EMPTY_NODE)) {

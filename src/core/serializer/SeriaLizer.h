@@ -30,8 +30,8 @@ public:
     static std::unique_ptr<SeriaLizer> ImportFromBinary(std::span<const uint8_t> bytes);
     std::string ExportAsJson(bool pretty) const;  ///< A dump to read while debugging; not quite JSON.
 
-    int GetIndexName(std::string_view text);  ///< Adds it if it is new; -1 for an empty text.
-    int AddString(std::string_view text);     ///< -1 when it is there already.
+    int GetIndexName(std::string_view text);       ///< Adds it if it is new; -1 for an empty text.
+    int AddString(std::string_view text);          ///< -1 when it is there already.
     std::string_view TextAt(int64_t index) const;  ///< Empty outside the table.
     const std::deque<std::string>& Texts() const { return mStringsList; }
     NodeRootLink& Root() const { return *mRoot; }

@@ -42,8 +42,11 @@ EQuality QualityFor(int processorMhz, int screenWidth) {
         int mostMhz;
         int leastWidth;
         EQuality quality;
-    } SLOW_DEVICES[] = {{1000, 720, EQuality::eLow},    {1000, 480, EQuality::eMedium}, {1400, 1080, EQuality::eLow},
-                        {1400, 720, EQuality::eMedium}, {1600, 1080, EQuality::eMedium}};
+    } SLOW_DEVICES[] = {{1000, 720, EQuality::eLow},
+                        {1000, 480, EQuality::eMedium},
+                        {1400, 1080, EQuality::eLow},
+                        {1400, 720, EQuality::eMedium},
+                        {1600, 1080, EQuality::eMedium}};
     for (const auto& [mostMhz, leastWidth, quality] : SLOW_DEVICES)
         if (processorMhz > 0 && processorMhz <= mostMhz && screenWidth >= leastWidth)
             return quality;
@@ -88,6 +91,13 @@ float GameManager::GetScreenResolutionDivider(EScreenResolltion level) {
     constexpr std::array DIVIDERS{1.f, 1.2f, 1.5f, 1.8f, 2.f};
     const auto index = static_cast<size_t>(level);
     return index < DIVIDERS.size() ? DIVIDERS[index] : 1;
+}
+
+int GameManager::DeviceAntiAliasing() {
+    for (int level = 1; level <= HIGHEST_ANTI_ALIASING; ++level)
+        if (Rendering::Samples() == 1 << level)
+            return level;
+    return 0;
 }
 
 void GameManager::SetScreenAntiAliasing(int level, bool force) {

@@ -106,7 +106,8 @@ void PersistentSettings::SettingsStorage::ListKeys(Keys keys) {
 void PersistentSettings::LoadSettings() {
     if (!GameManager::sInstance || std::exchange(sSettingsLoaded, true))
         return;
-    sCurrentSettings = PersistentStorage::LoadFromLocal<Record>(SETTINGS_STORAGE_FILENAME, SETTINGS_STOARGE_MASTER_VERSION);
+    sCurrentSettings =
+        PersistentStorage::LoadFromLocal<Record>(SETTINGS_STORAGE_FILENAME, SETTINGS_STOARGE_MASTER_VERSION);
     if (sCurrentSettings)
         Apply(*sCurrentSettings, *GameManager::sInstance);
     else
@@ -121,8 +122,8 @@ void PersistentSettings::SaveSettings() {
         sFileIsBehind = true;
     }
     sFileIsBehind |= Gather(*sCurrentSettings, *GameManager::sInstance);
-    if (sFileIsBehind &&
-        PersistentStorage::SaveToLocal(SETTINGS_STORAGE_FILENAME, SETTINGS_STOARGE_MASTER_VERSION, 0, *sCurrentSettings)) {
+    if (sFileIsBehind && PersistentStorage::SaveToLocal(SETTINGS_STORAGE_FILENAME, SETTINGS_STOARGE_MASTER_VERSION, 0,
+                                                        *sCurrentSettings)) {
         sFileIsBehind = false;
         Log::Debug("Settings Saved! Cloud Sync : {}", sCurrentSettings->mCloudSyncEnabled);
     }

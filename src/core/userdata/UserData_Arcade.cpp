@@ -125,7 +125,8 @@ std::chrono::seconds UserData_Arcade::GetChestOpenRemainingTime(bool forExtraChe
 }
 
 bool UserData_Arcade::HaveReadyToBeOpenChests() {
-    return GetChestOpenRemainingTimeRatio(true) <= 0 || (ChestsHeld() > 0 && GetChestOpenRemainingTimeRatio(false) <= 0);
+    return GetChestOpenRemainingTimeRatio(true) <= 0 ||
+           (ChestsHeld() > 0 && GetChestOpenRemainingTimeRatio(false) <= 0);
 }
 
 void UserData_Arcade::ResetExtraChestTimestamp() {

@@ -44,7 +44,7 @@ public:
     UserData_Global();
     explicit UserData_Global(const NodeRootLink& info);
 
-    const std::string& mUserName();            ///< While it is empty, the games service is asked.
+    const std::string& mUserName();             ///< While it is empty, the games service is asked.
     void SetUserName(const std::string& name);  ///< An empty one changes nothing.
     void CreatePlayerUniqueId();
     BinaryDictionary& UserProperties() { return *mUserProperties; }

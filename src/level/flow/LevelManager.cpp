@@ -70,6 +70,8 @@ void LevelManager::OnStart() {
 void LevelManager::OnFrame() {
     if (Input::WasPressed(Key::Escape) && sGameMode == eGameMode::Classic && Dialogs::CloseVisibleDialog())
         return;
+    if (Input::WasPressed(Key::Space))
+        GodModeSkipLevel();
     if (const auto level = ReadyLevel())
         level->IncrementTime(Time::Delta());
 }
@@ -78,6 +80,7 @@ void LevelManager::OnLevelLoaded() {
     const auto level = mCurrentLevel;
     if (!level)
         return;
+    ClearReturnToMapReason();
     if (Player::sInstance)
         Player::sInstance->gridMoveManager().mAssistedDisabledOverride = level->mDisableAssistedJump;
     if (mTouchController)

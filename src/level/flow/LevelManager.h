@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/progress/ReturnToMapReason.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
@@ -32,6 +33,10 @@ public:
     // Set by whoever opens the scene.
     static inline eGameMode sGameMode = eGameMode::Classic;
     static inline LevelDefData* mLevelToLoad = nullptr;  ///< With none, the first level of the game is played.
+
+    /// Why the last move to the next level stopped, for the map.
+    static inline EReturnToMapReason mReturnToMapReason = EReturnToMapReason::eCleared;
+    static void ClearReturnToMapReason() { mReturnToMapReason = EReturnToMapReason::eCleared; }
 
     // These answer null, false or the default theme outside the level scene.
     static LevelManager* instance() { return sInstance; }
@@ -74,8 +79,12 @@ public:
     bool LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool canReturnToMap);
     void ReloadCurrentLevel();
     void SkipLevel(bool usedCristals, bool levelAlreadyFinished);
+    void GodModeSkipLevel();  ///< Wins the level for a developer; with Left Shift, without its star.
     bool DebugLoadLevel(LevelDefData* levelData);
     bool NextLevelHasTimeAttack() const;
+    bool NextLevelCompleted() const;
+    bool NextLevelIsAfterReward() const;  ///< A door that the map has yet to open comes first.
+    void SaveLevelStats();                ///< Brings the save's completion points up to date, and saves.
 
     Vec3 mLastExitCellPos{};  ///< Where the next level's spawn goes.
     // How fast an upright screen's camera backs off as levels get wider.
@@ -89,6 +98,8 @@ private:
 
     std::shared_ptr<Level> LoadChosenLevel() const;
     void SetCurrentLevel(std::shared_ptr<Level> level);
+    bool RecordWin(const Level& level);
+    bool MayGoOn(bool loadInAnyCase);
     void MoveToNextDefinition();
     LevelDefData* NextDefinition() const;
     void ShowWinTransition(bool timeAttackEnabled, bool energyConsumed);
@@ -100,6 +111,8 @@ private:
     std::shared_ptr<Level> mCurrentLevel;
     LevelDefData* mCurrentLevelDefinitionData = nullptr;
     LevelDefData* mPreviousLevelDefinitionData = nullptr;  ///< Before the last reload or move to the next level.
+    double mNextDeveloperSkipAt = 0;
+    float mDelayMinBetweenLevelSkipGodMode = 0.2f;  // Seconds.
     bool mIsVeryFirstLoad = true;
     ListenerList<IOnLevelLoadedListener> mLevelLoadedListeners;
     eDisabledControlPriority mCurrentControlDisablePrio = eDisabledControlPriority::none;

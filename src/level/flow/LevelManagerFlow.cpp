@@ -1,6 +1,11 @@
 // How one level ends and another begins.
 
+#include "core/GameManager.h"
+#include "core/scenes/LevelFader.h"
+#include "core/userdata/UserData_Global.h"
 #include "editor/EditorLevelTesterLoader.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "level/camera/CameraAutoZoom.h"
 #include "level/camera/CameraFollow.h"
 #include "level/flow/LevelLoader.h"
@@ -9,6 +14,7 @@
 #include "level/grid/Level.h"
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 using Priority = LevelManager::eDisabledControlPriority;
 
@@ -58,16 +64,36 @@ void LevelManager::EndLevel() {
         return;
     DisableControls(Priority::levelEnd, true);
     level->mCompleted = true;
+    const bool energyConsumed = PlaysWorldLevels() && RecordWin(*level);
 
     if (ModeTimeAttack* timer = ModeTimeAttack::sInstance; timer && IsTimeAttack()) {
         timer->LevelEnded();
         if (timer->PlayerHasSucceded())
-            ShowWinTransition(true, false);
+            ShowWinTransition(true, energyConsumed);
     } else if (PlaysWorldLevels()) {
-        ShowWinTransition(false, false);
+        ShowWinTransition(false, energyConsumed);
     } else {
         LoadNextLevel(false, false, true);
     }
+}
+
+// Answers whether the win cost energy.
+bool LevelManager::RecordWin(const Level& level) {
+    const ModeTimeAttack* timer = ModeTimeAttack::sInstance;
+    const bool energyConsumed = GameManager::SetLevelCompleted(
+        level.mLevelDataDefinition, level.mKeyCollected, level.mStarCollected, level.mMoveCount,
+        timer && IsTimeAttack() ? timer->GetTruncatedTimeElapsed() : 0);
+    SaveLevelStats();
+    return energyConsumed;
+}
+
+void LevelManager::SaveLevelStats() {
+    UserData_Global* save = GameManager::GetUserdata();
+    if (!save || !mCurrentLevel || IsTestPlay())
+        return;
+    save->mCompletionPoints = save->mTmpNbTotalLevelCompleted + save->mTmpNbTotalMedalsCollected_Star;
+    AnalyticsHelper::AddUserProperty("numberOfLevelCompleted", save->mTmpNbTotalLevelCompleted, true);
+    GameManager::SaveUserData(false, true);
 }
 
 void LevelManager::EndInfiniteMode() {
@@ -83,26 +109,45 @@ void LevelManager::ShowWinTransition(bool /*timeAttackEnabled*/, bool /*energyCo
     FocusView(CameraFollow::eCamTargetType::PlayerWin);
 }
 
-bool LevelManager::LoadNextLevel(bool destroyLevel, bool /*loadInAnyCase*/, bool /*canReturnToMap*/) {
+bool LevelManager::LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool canReturnToMap) {
     if (mCurrentLevel && destroyLevel)
         mCurrentLevel->Destroy(0);
     else if (mCurrentLevel && IsArcade())
         mCurrentLevel->Unload(true, false, 1);
 
     SetCurrentLevel(nullptr);
-    if (mCurrentLevelDefinitionData && (!IsTimeAttack() || NextLevelHasTimeAttack()))
+    if (MayGoOn(loadInAnyCase))
         MoveToNextDefinition();
+    else
+        GameManager::StayOnCurrentLevel(mCurrentLevelDefinitionData);
     ResetViewFocus();
     EnableControls(Priority::playerRespawn, 0);
 
-    if (!mCurrentLevel)
-        mCurrentLevelDefinitionData = nullptr;
-    return mCurrentLevel != nullptr;
+    if (mCurrentLevel) {
+        GameManager::sShouldEnterNextLevelAuto = false;
+        return true;
+    }
+    mCurrentLevelDefinitionData = nullptr;
+    if (GameManager::sInstance)
+        GameManager::sInstance->mPlayerJustReachedRegionEnd = true;
+    if (canReturnToMap && !IsTestPlay() && LevelFader::sInstance)
+        LevelFader::sInstance->fadeToLevel("Menu", false, nullptr);
+    return false;
+}
+
+bool LevelManager::MayGoOn(bool loadInAnyCase) {
+    using enum EReturnToMapReason;
+    if (IsTimeAttack() && !(NextLevelCompleted() && NextLevelHasTimeAttack()))
+        return false;
+    mReturnToMapReason = GameManager::GoToNextLevel(mCurrentLevelDefinitionData);
+    const bool demoSkipsTheDoor = GameManager::IsDemoMode() && mReturnToMapReason == eNextRegionLockedOnMapOnly;
+    return mReturnToMapReason == eNoReturn || demoSkipsTheDoor || loadInAnyCase;
 }
 
 void LevelManager::MoveToNextDefinition() {
     mPreviousLevelDefinitionData = std::exchange(mCurrentLevelDefinitionData, NextDefinition());
     SetCurrentLevel(LevelLoader::LoadLevel(mCurrentLevelDefinitionData));
+    GameManager::SetCurrentLevel(mCurrentLevelDefinitionData);
 }
 
 LevelDefData* LevelManager::NextDefinition() const {
@@ -114,6 +159,18 @@ bool LevelManager::NextLevelHasTimeAttack() const {
     return next && next->mSupportTimeAttack;
 }
 
+bool LevelManager::NextLevelCompleted() const {
+    const UserData_Level* next = GameManager::GetUserDataLevel(NextDefinition(), true);
+    return next && next->mIsCompleted;
+}
+
+bool LevelManager::NextLevelIsAfterReward() const {
+    const LevelDefData* level = mCurrentLevelDefinitionData;
+    const RegionDefData* next = level && !level->mNextLevel ? level->mParentRegion->mNextRegion : nullptr;
+    UserData_Global* save = GameManager::GetUserdata();
+    return next && save && !save->GetUserRegiondata(*next, true)->mWasUnlockedOnMap;
+}
+
 void LevelManager::ReloadCurrentLevel() {
     EnableControls(Priority::playerRespawn, 0);
     ResetViewFocus();
@@ -122,13 +179,33 @@ void LevelManager::ReloadCurrentLevel() {
     mIsVeryFirstLoad |= IsArcade();
     mPreviousLevelDefinitionData = mCurrentLevelDefinitionData;
     SetCurrentLevel(LoadChosenLevel());
+    if (UserData_Level* record = mCurrentLevel ? mCurrentLevel->userDataLevel() : nullptr)
+        ++record->mResetCount;
 }
 
 void LevelManager::SkipLevel(bool /*usedCristals*/, bool /*levelAlreadyFinished*/) {
     if (!mCurrentLevel || !PlaysWorldLevels())
         return;
+    GameManager::SkipLevel(mCurrentLevelDefinitionData);
+    SaveLevelStats();
     mCurrentLevel->Unload(true, false, 1);
     LoadNextLevel(false, false, true);
+}
+
+void LevelManager::GodModeSkipLevel() {
+    const GameManager* game = GameManager::sInstance;
+    const auto level = ReadyLevel();
+    if (!game || !(game->mGodMode || game->mLevelSkipperMode) || !level || Time::Now() < mNextDeveloperSkipAt)
+        return;
+    mNextDeveloperSkipAt = Time::Now() + mDelayMinBetweenLevelSkipGodMode;
+    if (Player::sInstance)
+        Player::sInstance->ForcePositionToExit();
+    if (const LevelDefData* definition = level->mLevelDataDefinition) {
+        if (!Input::IsHeld(Key::LeftShift))
+            level->mStarCollected = definition->mNbCollectibles;
+        level->mKeyCollected = level->mKeyNeeded;
+    }
+    EndLevel();
 }
 
 bool LevelManager::DebugLoadLevel(LevelDefData* levelData) {

@@ -47,6 +47,6 @@ Routine LevelSequencer::MoveOn() {
     LevelManager& manager = *LevelManager::instance();
     if (tooSlow)
         manager.ReloadCurrentLevel();
-    else if (!manager.LoadNextLevel(true, false, false))
-        manager.DebugLoadLevel(FirstLevel());
+    else
+        manager.LoadNextLevel(true, false, true);
 }

@@ -3,7 +3,7 @@
 #include "level/flow/LevelManager.h"
 
 /// Plays the world's levels one after another with no screens between them: starts each level's first try, moves on
-/// after a win, repeats a time attack that was too slow, and begins again after the last level.
+/// after a win, repeats a time attack that was too slow, and leaves for the menu where the way is shut.
 class LevelSequencer : public Component, public LevelManager::IOnLevelLoadedListener {
 public:
     void OnCreate() override;

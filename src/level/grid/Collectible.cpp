@@ -9,6 +9,7 @@
 #include "level/movement/Character.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/motion/EasyFollow.h"
+#include "presentation/screen/BatterySaverManager.h"
 
 REGISTER_COMPONENT(CollectibleKey);
 REGISTER_COMPONENT(CollectibleStar);
@@ -79,6 +80,7 @@ Routine Collectible::PlayAfter(const char* state, float delay) {
 }
 
 void Collectible::CatchItem(Character&) {
+    BatterySaverManager::SetHighFps(1);
     mCatched = true;
     Play("Catch", 0);
 }

@@ -1,5 +1,8 @@
 #include "level/grid/Level.h"
 
+#include "core/GameManager.h"
+#include "core/userdata/UserData_Progress.h"
+#include "devtools/AutomatedCapture.h"
 #include "engine/assets/EnumNames.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Collectible.h"
@@ -9,6 +12,7 @@
 #include "level/rules/Gates.h"
 #include "level/world/LevelDefData.h"
 #include "platform/Log.h"
+#include "presentation/screen/BatterySaverManager.h"
 
 namespace {
 
@@ -62,9 +66,13 @@ void Level::ExitCell(Cell* cell, Character& charac) {
 
 void Level::UpdateEndTurn() {
     const bool sliding = Player::sInstance && Player::sInstance->mFrozen;
-    if (!sliding) {
+    if (sliding) {
+        BatterySaverManager::SetHighFps(0.5f);
+    } else {
         ++mMoveCount;
         ++mMoveCountTotal;
+        if (UserData_Level* record = userDataLevel())
+            ++record->mMoveCount;
     }
     ForEachCell([](Cell& cell) { cell.UpdateEndTurn(); });
 }
@@ -91,8 +99,12 @@ void Level::EndLevel() {
 }
 
 void Level::Reinit() {
+    BatterySaverManager::SetHighFps(1);
     mCompleted = false;
     ++mTryCount;
+    GameManager::SetLevelStartedCurrentLevel();
+    if (GameManager::IsAutomatedCapture())
+        LevelManager::instance()->StartRoutine(CaptureLevelAndSkip(mName));
     ForEachCell([](Cell& cell) { cell.Reinit(); });
     for (Collectible* pickup : mCollectibles)
         if (pickup)
@@ -104,8 +116,17 @@ void Level::Reinit() {
 }
 
 void Level::IncrementTime(float time) {
-    if (time <= STALLED_FRAME)
-        mElapsedTime += time;
+    if (time > STALLED_FRAME)
+        return;
+    mElapsedTime += time;
+    if (UserData_Level* record = userDataLevel())
+        record->mTimePlayedMs += static_cast<int>(time * 1000);
+}
+
+UserData_Level* Level::userDataLevel() {
+    if (!mUserDataLevel)
+        mUserDataLevel = GameManager::GetUserDataLevel(mLevelDataDefinition, true);
+    return mUserDataLevel;
 }
 
 float Level::GetElapsedTime(bool clearTime) {

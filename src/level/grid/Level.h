@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "core/userdata/UserDataFwd.h"
 #include "level/format/LevelData.h"
 #include "level/grid/Cell.h"
 
@@ -40,6 +41,7 @@ public:
     std::vector<Collectible*> GetCollectiblesOnCell(Int3 pos) const;  ///< Caught ones too.
     std::optional<GridTile> TileAt(Int3 pos) const override;
     const LevelData& data() const { return mData; }
+    UserData_Level* userDataLevel();  ///< Its record in the save; null without a definition.
 
     /// Calls `visit` with every cell, in grid order.
     template <class Visit>
@@ -112,6 +114,7 @@ private:
     void ShowCollectible(Collectible& pickup);
 
     LevelData mData;
+    Ref<UserData_Level> mUserDataLevel;
     RoutineHandle mBuild;
     std::vector<Ref<Cell>> mCells;  ///< By `GetCellId`.
     std::unordered_map<int, Ref<CellProperty>> mProperties;

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "presentation/screen/BatterySaverManager.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ void Level::AppearFromSpawn() {
         ShowCollectible(*pickup);
     for (const auto& item : mEnvironmentItems)
         item->Appear(item->mDistanceFromSpawn * sDistanceFromSpawnAppearRatio);
+    BatterySaverManager::SetHighFps(1.5f);
 }
 
 void Level::ShowCollectible(Collectible& pickup) {

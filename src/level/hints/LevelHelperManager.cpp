@@ -1,5 +1,6 @@
 #include "level/hints/LevelHelperManager.h"
 
+#include "core/GameManager.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
 #include "level/grid/Level.h"
@@ -32,7 +33,7 @@ void LevelHelperManager::OnCreate() {
 }
 
 void LevelHelperManager::StaticStartIfNeeded(const std::string& levelId, int tryCount) {
-    if (LevelManager::IsArcade() || !sInstance || sInstance->mData.empty())
+    if (LevelManager::IsArcade() || GameManager::IsAutomatedCapture() || !sInstance || sInstance->mData.empty())
         return;
     sInstance->SelectHelperData(levelId);
     sInstance->StartIfneeded(levelId, tryCount);

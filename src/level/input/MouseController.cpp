@@ -1,5 +1,6 @@
 #include "level/input/MouseController.h"
 
+#include "core/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -23,6 +24,10 @@ constexpr float TABLET_ENLARGEMENT = 1.1f;
 // Counter-clockwise from the screen's right, with the camera unturned.
 constexpr std::array QUADRANTS{GridDirection::right, GridDirection::forward, GridDirection::left,
                                GridDirection::backward};
+
+bool ShowsController() {
+    return !GameManager::sInstance || GameManager::sInstance->mShowController;
+}
 
 }  // namespace
 
@@ -49,7 +54,7 @@ void MouseController::OnCreate() {
     mStartMinMoveDist = mMinMoveDist;
     mStartMinJumDist = mMinJumDist;
     mStartGhostLerpDistModifier = mGhostLerpDistModifier;
-    mStartScreenWidth = Screen::Width();
+    mStartScreenWidth = GameManager::sInstance ? GameManager::sInstance->mScreenSizeWidth : Screen::Width();
     if (mTouchDisplayTransform)
         mTouchControllerStartScale = mTouchDisplayTransform->LocalScale();
     if (mTouchCanvas)
@@ -167,7 +172,7 @@ void MouseController::DisableDisplay() {
 }
 
 void MouseController::AppearDissapearAnm(bool appear) {
-    if (std::exchange(mIsAnmShowing, appear) == appear)
+    if (!ShowsController() || std::exchange(mIsAnmShowing, appear) == appear)
         return;
     if (mScalerAnimator)
         mScalerAnimator->SetTrigger(appear ? "show" : "hide");
@@ -176,7 +181,7 @@ void MouseController::AppearDissapearAnm(bool appear) {
 
 void MouseController::ShowIncentive(bool show) {
     mInsentiveCr.Stop();
-    if (mCircleInsentive)
+    if (mCircleInsentive && (!show || ShowsController()))
         mInsentiveCr =
             StartRoutine(show ? FadeIncentiveIn() : FadeImage(mCircleInsentive, 0, mInsentiveDissappearSpeed));
 }

@@ -1,5 +1,7 @@
 #include "level/input/TouchController.h"
 
+#include "core/GameManager.h"
+#include "core/userdata/UserData_Global.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -10,6 +12,7 @@
 #include "engine/widgets/input/Pointers.h"
 #include "level/camera/CameraFollow.h"
 #include "level/player/Player.h"
+#include "presentation/screen/BatterySaverManager.h"
 #include "presentation/screen/ScreenTools.h"
 
 REGISTER_COMPONENT(TouchController);
@@ -17,6 +20,7 @@ REGISTER_COMPONENT(TouchController);
 namespace {
 
 constexpr float PLAYER_MIDDLE_HEIGHT = 0.33f;
+constexpr float SECONDS_SMOOTH_AFTER_DRAG = 0.6f;
 constexpr float ON_PLAYER_INCHES = 0.375f;
 constexpr float PREVIEW_CATCH_UP = 0.5f;  // The share of the way in each frame.
 
@@ -104,6 +108,7 @@ bool TouchController::IsInDeadZone(Vec2 position) const {
 }
 
 void TouchController::StartDrag(const Touch& touch) {
+    BatterySaverManager::SetHighFps(BatterySaverManager::UNTIL_FURTHER_NOTICE);
     BeginDrag(touch.position);
     mDragFinger = touch.finger;
     mCurrentLongPressDelay = 0;
@@ -145,12 +150,14 @@ void TouchController::Release(Vec2 position) {
     EndDrag();
     if (chosen == Direction::none)
         return;
+    ManageHintTuto();
     ManageJumpAnalytics();
     if (!isTooShort)
         RequestMove(chosen);
 }
 
 void TouchController::EndDrag() {
+    BatterySaverManager::SetLowFps(SECONDS_SMOOTH_AFTER_DRAG, true);
     mInputStarted = false;
     mCurrentDirection = Direction::none;
     mCurrentLongPressDelay = 0;
@@ -158,6 +165,13 @@ void TouchController::EndDrag() {
     UpdatePlayerGhost(Direction::none, 0);
     UpdateSecondaryLine(mStartPosition, 0);
     AskCameraToFollow(CameraFollow::eCamTargetType::Player);
+}
+
+// A player who has learnt to drag low on the screen needs no more reminding.
+void TouchController::ManageHintTuto() {
+    UserData_Global* save = GameManager::GetUserdata();
+    if (save && !save->mHasCompletedDragPosTuto && mStartPosition.y < Screen::Height() / 3.f)
+        save->mHasCompletedDragPosTuto = ++mTouchInBottomScreen >= mTouchNeededToDisableHint;
 }
 
 void TouchController::ManageJumpAnalytics() const {

@@ -57,6 +57,7 @@ private:
     bool IsInDeadZone(Vec2 position) const;
     bool IsPressTooShort() const { return mForceLongPress && mCurrentLongPressDelay < mLongPressDelay; }
     bool WaitsForLongPress();
+    void ManageHintTuto();
     void ManageJumpAnalytics() const;
 
     void DescribePreview(Fields& fields);
@@ -80,6 +81,8 @@ private:
     float mHintDissappearSpeed = 5;
     float mHintMaxAlpha = 0.8f;
     float mHintDelayAppear = 1.5f;
+    int mTouchInBottomScreen = 0;
+    int mTouchNeededToDisableHint = 3;
     bool mHintDisplayed = false;
 
     // The landing preview.

@@ -1,10 +1,12 @@
 #include "level/player/Player.h"
 
+#include "core/userdata/UserData_Progress.h"
 #include "engine/scene/Describe.h"
 #include "level/flow/ModeTimeAttack.h"
 #include "level/grid/Level.h"
 #include "level/player/CharacterPower.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/screen/BatterySaverManager.h"
 #include "presentation/water/WaterTrigger.h"
 
 namespace {
@@ -65,6 +67,11 @@ bool Player::OnDied(eDeathType deathType) {
     if (mCurrentPower)
         mCurrentPower->ActivatePower(false);
 
+    BatterySaverManager::SetHighFps(1);
+    const auto level = LevelManager::currentLevel();
+    if (UserData_Level* record = level ? level->userDataLevel() : nullptr)
+        ++record->mResetCount;
+
     const Death& death = DEATHS[static_cast<int>(deathType)];
     if (death.trigger)
         TriggerAnim(death.trigger);
@@ -111,6 +118,7 @@ Routine Player::OnPlayerRespawned(float delay) {
 }
 
 void Player::PlayRespawn() {
+    BatterySaverManager::SetHighFps(1);
     LevelManager::instance()->DisableControls(Priority::playerRespawn, false);
     LevelManager::instance()->EnableControls(Priority::playerRespawn, INPUT_DELAY);
     TriggerAnim("spawn");

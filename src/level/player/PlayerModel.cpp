@@ -1,5 +1,6 @@
 #include "level/player/PlayerModel.h"
 
+#include "core/items/GameItemManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Describe.h"
@@ -44,9 +45,12 @@ void PlayerModelInstancier::Describe(Fields& fields) {
 void PlayerModelInstancier::OnStart() {
     SetEnabled(false);
     Player* player = Player::sInstance;
-    if (!player || !mBaseModel)
+    const SkinManager* skins = GameItemManager::GetSkinManager();
+    const auto skin = skins ? skins->SelectedCharacter() : nullptr;
+    const auto chosen = skin && skin->mPlayerPrefab ? skin->mPlayerPrefab : mBaseModel;
+    if (!player || !chosen)
         return;
-    const auto* model = mBaseModel->Instantiate<PlayerModel>(&player->GetObject());
+    const auto* model = chosen->Instantiate<PlayerModel>(&player->GetObject());
     if (!model)
         return;
     player->mCurrentPower = model->mPower;

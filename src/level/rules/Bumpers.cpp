@@ -4,6 +4,7 @@
 #include "level/movement/Character.h"
 #include "level/movement/GridMovementManager.h"
 #include "level/views/BumperViews.h"
+#include "presentation/screen/BatterySaverManager.h"
 
 void BumperRule::CharEnterCell(Character& charac, bool canTriggerTeleport) {
     CellProperty::CharEnterCell(charac, canTriggerTeleport);
@@ -11,6 +12,7 @@ void BumperRule::CharEnterCell(Character& charac, bool canTriggerTeleport) {
         view->Bump();
     GridMovementManager& mover = charac.gridMoveManager();
     mover.SetNextDirection(ThrowDirection(mover.mLastDirection), mBumpDistance, false);
+    BatterySaverManager::SetHighFps(1);
 }
 
 CellPropertyBumper::CellPropertyBumper(std::shared_ptr<CellPropertyData> data) : BumperRule(std::move(data)) {

@@ -5,6 +5,7 @@
 #include "level/movement/Character.h"
 #include "level/views/TeleporterViews.h"
 #include "platform/Log.h"
+#include "presentation/screen/BatterySaverManager.h"
 
 void TeleporterRule::ReceiveTeleportedCharacter(Character& charac) {
     const auto level = GetLevel();
@@ -26,6 +27,7 @@ void SendingTeleporterRule::CharEnterCell(Character& charac, bool canTriggerTele
 }
 
 void SendingTeleporterRule::Teleport(Character& charac) {
+    BatterySaverManager::SetHighFps(1);
     const char* complaint =
         type() == eType::TwoWayTeleport ? "teleporter has no link !! id:" : "teleporter one way has no link !! id:";
     TeleporterRule* partner = FindPartner();

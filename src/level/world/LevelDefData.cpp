@@ -1,5 +1,6 @@
 #include "level/world/LevelDefData.h"
 
+#include "core/GameManager.h"
 #include "engine/assets/Fields.h"
 #include "level/world/RegionDefData.h"
 #include "presentation/audio/AudioManager.h"
@@ -28,8 +29,17 @@ void ReadValue(const DataValue& data, LevelDefData& level) {
         level.mId = level.mFileName;
 }
 
+const DisplayUILevel_Themed* LevelDefData::GetUILevelThemed() const {
+    if (const DisplayUILevel_Themed* theme = mCacheThemedLevel ? nullptr : GameManager::GetUILevelThemed(mTheme))
+        mCacheThemedLevel =
+            theme->CreateOverride(mThemeOverride.empty() ? nullptr : GameManager::GetUILevelThemed(mThemeOverride));
+    return mCacheThemedLevel ? &*mCacheThemedLevel : nullptr;
+}
+
 void LevelDefData::PlayMusic() const {
-    AudioManager::PlayMusic("Level1", 1, true, MUSIC_FADE_MS);
+    const DisplayUILevel_Themed* theme = GetUILevelThemed();
+    if (!theme || !AudioManager::PlayMusic(theme->mMusicName, 1, true, MUSIC_FADE_MS))
+        AudioManager::PlayMusic("Level1", 1, true, MUSIC_FADE_MS);
 }
 
 std::string LevelDefData::GetLevelNamePath() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "core/settings/DisplayUILevel_Themed.h"
 
 class DataValue;
 class Fields;
@@ -14,6 +17,7 @@ struct LevelDefData {
     std::string GetLevelNamePath() const;
     /// The next level of its region, or else the first of the next region; null at the end of the chain.
     LevelDefData* GetNextLinearLevel() const;
+    const DisplayUILevel_Themed* GetUILevelThemed() const;  ///< With its override. Null without a game manager.
     void PlayMusic() const;
 
     std::string mFileName;  ///< Without extension.
@@ -35,6 +39,7 @@ struct LevelDefData {
     int mLinearLevelNumber = 0;  ///< From 1 along the area's chain; within its region when no area reaches it.
     int mRegionLocalLevelNumber = 0;
     int mNbMedal = 0;  ///< One for the level, one for its star, one for time attack.
+    mutable std::optional<DisplayUILevel_Themed> mCacheThemedLevel;
 };
 
 void ReadValue(const DataValue& data, LevelDefData& level);

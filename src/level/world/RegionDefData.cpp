@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
+#include "level/world/WorldDataList.h"
 
 namespace {
 
@@ -59,6 +60,15 @@ LevelDefData* RegionDefData::LastLevel() {
 
 LevelDefData* RegionDefData::GetPreviousLevel() const {
     return mPreviousRegion ? mPreviousRegion->LastLevel() : mLinkedPreviousLevel;
+}
+
+const AreaDefData* RegionDefData::GetArea() const {
+    const RegionDefData* region = this;
+    // Branches could lead off from each other in a ring.
+    for (size_t steps = 0; !region->mParentArea && region->GetPreviousLevel() && steps < mGameData->mRegionsList.size();
+         ++steps)
+        region = region->GetPreviousLevel()->mParentRegion;
+    return region->mParentArea;
 }
 
 std::string RegionDefData::GetDescription() const {

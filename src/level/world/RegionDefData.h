@@ -34,6 +34,7 @@ struct RegionDefData {
     LevelDefData* FirstLevel();                                  ///< Null when it is empty.
     LevelDefData* LastLevel();
     LevelDefData* GetPreviousLevel() const;  ///< The level that leads into it, or null.
+    const AreaDefData* GetArea() const;      ///< Of a branch: the area that it leads off from.
     std::string GetDescription() const;
 
     std::string mDisplayName;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
+#include "core/userdata/UserData_Progress.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
 #include "platform/Log.h"
@@ -60,6 +62,11 @@ RegionDefData* WorldDataList::GetRegionDefinition(std::string_view regionId) {
 }
 
 std::string WorldDataList::GetFirstRegionId(std::string_view areaId) {
+    if (GameManager::IsDemoMode()) {
+        if (const AreaDefData* demo = GetAreaDefinition(mAreaDemoId))
+            return demo->mRegionIdStart;
+        Log::Error("No demo area");
+    }
     if (const AreaDefData* area = GetAreaDefinition(areaId))
         return area->mRegionIdStart;
     Log::Error("No area for id {}", areaId);
@@ -68,6 +75,30 @@ std::string WorldDataList::GetFirstRegionId(std::string_view areaId) {
 
 RegionDefData* WorldDataList::GetFirstRegionDefinition() {
     return GetRegionDefinition(GetFirstRegionId(mAreaMainId));
+}
+
+RegionDefData* WorldDataList::GetStartRegion(std::string_view areaId) {
+    const AreaDefData* area = GetAreaDefinition(areaId);
+    if (!area)
+        Log::Error("no area for id {}", areaId);
+    else if (!area->mRegionStart)
+        Log::Error("no region for id {}", area->mRegionIdStart);
+    return area ? area->mRegionStart : nullptr;
+}
+
+LevelDefData* WorldDataList::GetLastUnlockedLevelForArea(std::string_view areaId) {
+    return GetLastUnlockedLevelForArea(GetAreaDefinition(areaId));
+}
+
+LevelDefData* WorldDataList::GetLastUnlockedLevelForArea(const AreaDefData* area) {
+    LevelDefData* last = area && area->mRegionStart ? area->mRegionStart->FirstLevel() : nullptr;
+    for (LevelDefData* level = last; level; level = level->GetNextLinearLevel()) {
+        const UserData_Level* record = GameManager::GetUserDataLevel(level, true);
+        if (!record || !record->mIsUnlocked)
+            break;
+        last = level;
+    }
+    return last;
 }
 
 void WorldDataList::OnAfterDeserialize() {

@@ -27,7 +27,13 @@ public:
     RegionDefData* GetRegionDefinition(std::string_view regionId);
     RegionDefData* GetFirstRegionDefinition();  ///< Where the game starts.
 
-    /// The start region of an area. Logs an error and answers an empty id when there is no such area.
+    /// Logs an error when the area or its start region is missing.
+    RegionDefData* GetStartRegion(std::string_view areaId);
+    /// The last level along the area's chain before the first that is locked; at least its first.
+    LevelDefData* GetLastUnlockedLevelForArea(const AreaDefData* area);
+    LevelDefData* GetLastUnlockedLevelForArea(std::string_view areaId);
+    /// The start region of an area, or in demo mode of the demo area. Logs an error and answers an empty id when there
+    /// is no such area.
     std::string GetFirstRegionId(std::string_view areaId);
 
     std::vector<RegionDefData> mRegionsList;

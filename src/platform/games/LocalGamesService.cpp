@@ -85,7 +85,8 @@ std::vector<SavedGame> LocalGamesService::Copies() const {
         if (file.extension() != ".json")
             continue;
         const Json copy = ReadJson(file);
-        copies.push_back({copy.at("name"), file.stem(), copy.at("description"), copy.at("playedMs"), copy.at("modifiedMs")});
+        copies.push_back(
+            {copy.at("name"), file.stem(), copy.at("description"), copy.at("playedMs"), copy.at("modifiedMs")});
     }
     return copies;
 }

@@ -1,5 +1,6 @@
 #include "presentation/screen/ScreenTools.h"
 
+#include "core/GameManager.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/UiRect.h"
@@ -46,7 +47,9 @@ Rect DpiTool::RectTransformToScreenSpace(UiRect& rect) {
 }
 
 float ScreenTool::DeviceDiagonalSizeInInches() {
-    return glm::length(Vec2(Screen::Size())) / DpiTool::Dpi();
+    const GameManager* game = GameManager::sInstance;
+    const Vec2 size = game ? Vec2(game->mScreenSizeWidth, game->mScreenSizeHeight) : Vec2(Screen::Size());
+    return glm::length(size) / DpiTool::Dpi();
 }
 
 Vec2 ScreenTool::SwitchToRectTransform(UiRect& from, UiRect& to) {

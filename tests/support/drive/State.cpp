@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameManager.h"
+#include "core/userdata/UserData_Global.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/LevelLoader.h"
 #include "level/grid/Level.h"
@@ -41,6 +43,8 @@ nlohmann::ordered_json GameState() {
     nlohmann::ordered_json state;
     state["scene"] = Scenes::ActiveName();
     state["dialogs"] = ShownDialogs();
+    if (const UserData_Global* save = GameManager::GetUserdata())
+        state["gems"] = save->GetUserCurrencyAmount();
     AddLevel(state);
     return state;
 }
