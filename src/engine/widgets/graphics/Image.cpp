@@ -99,7 +99,8 @@ void Image::DrawWhole(Painter& painter, Rect rect) const {
 void Image::DrawBox(Painter& painter, Rect rect) const {
     if (mLip > 0) {
         const Color lip = mLipColor ? mLipColor->WithAlpha(mLipColor->a * mColor.a) : mColor * LIP_TINT;
-        painter.Box({rect.min - Vec2{0, mLip}, rect.max - Vec2{0, mLip}}, {lip, mRadius, mStroke, mBlur});
+        const float hiddenFrom = rect.min.y + std::min(mRadius, rect.Size().y / 2);  // the box covers the rest
+        painter.Box({rect.min - Vec2{0, mLip}, rect.max - Vec2{0, mLip}}, {lip, mRadius, mStroke, mBlur}, hiddenFrom);
     }
     painter.Box(rect, {mColor, mRadius, mStroke, mBlur});
     if (mGloss) {

@@ -110,14 +110,14 @@ void Painter::KeepOnly(std::initializer_list<HalfPlane> planes) {
     mKept = planes;
 }
 
-void Painter::Box(Rect rect, const BoxStyle& style) {
+void Painter::Box(Rect rect, const BoxStyle& style, float upToY) {
     const Vec2 half = rect.Size() / 2.0f;
     if (half.x <= 0 || half.y <= 0)
         return;
     const float radius = std::min({style.radius, half.x, half.y});
     const Vec2 reach = half + EDGE_ROOM + style.blur;
-    const Rect quad{rect.Center() - reach, rect.Center() + reach};
-    Quad(quad.Corners(), {-reach, reach},
+    const Rect part{-reach, {reach.x, std::min(reach.y, upToY - rect.Center().y)}};
+    Quad(Rect{rect.Center() + part.min, rect.Center() + part.max}.Corners(), part,
          MakeLook(Kind::Box, style.color, {half - radius, radius, style.stroke}, style.blur));
 }
 

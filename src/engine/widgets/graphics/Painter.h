@@ -37,7 +37,7 @@ public:
     /// Leaves out, until the next `MoveTo` or `KeepOnly`, what is not in all of these. Takes two at most.
     void KeepOnly(std::initializer_list<HalfPlane> planes);
 
-    void Box(Rect rect, const BoxStyle& style);
+    void Box(Rect rect, const BoxStyle& style, float upToY = INFINITY);
     void Picture(Rect rect, const Texture& texture, Rect uv, Color color);
     void Character(const GlyphQuad& quad);
 
