@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/screen/BatterySaverManager.h"
 #include "ui/dialogs/Dialogs.h"
 
 REGISTER_COMPONENT(Dialog);
@@ -10,6 +11,7 @@ REGISTER_COMPONENT(Dialog);
 namespace {
 
 // In seconds.
+constexpr float HIGH_FPS_TIME = 1;
 constexpr float DESTROY_DELAY = 1;
 constexpr float INSTANT_DESTROY_DELAY = 0.2f;
 
@@ -67,6 +69,7 @@ void Dialog::ReplayShow() {
 }
 
 void Dialog::Play(std::string_view state) {
+    BatterySaverManager::SetHighFps(HIGH_FPS_TIME);
     if (!mAnimator)
         return;
     mAnimator->SetEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/Surviving.h"
 #include "engine/scene/Describe.h"
 #include "engine/text/Font.h"
 #include "platform/Log.h"
@@ -66,12 +67,8 @@ void LocalizationManager::Describe(Fields& fields) {
 }
 
 void LocalizationManager::OnCreate() {
-    if (sInstance) {
-        GetObject().Destroy();
+    if (!BecomeSurvivingInstance(*this, sInstance))
         return;
-    }
-    sInstance = this;
-    GetObject().SurviveSceneChanges();
     mStringDictionaryEn = LoadTable(ENGLISH_FILE_CODE);
     ChangeLanguage(std::nullopt, false);
 }

@@ -1,5 +1,6 @@
 #include "ui/messages/Toaster.h"
 
+#include "core/Surviving.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
@@ -26,12 +27,7 @@ void Toaster::OnCreate() {
         mDialogAnimator->SetEnabled(false);
     if (mDialogRoot)
         mDialogRoot->GetTransform().SetLocalScale(Vec3{0});
-    if (sInstance) {
-        GetObject().Destroy();
-        return;
-    }
-    sInstance = this;
-    GetObject().SurviveSceneChanges();
+    BecomeSurvivingInstance(*this, sInstance);
 }
 
 void Toaster::Toast(const std::string& contentText, bool autoHide, bool blocking, bool useLongTime,

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/controls/ScrollView.h"
+#include "presentation/screen/BatterySaverManager.h"
 #include "ui/SetShown.h"
 
 REGISTER_COMPONENT(ScrollStartFromTop);
@@ -13,6 +14,16 @@ REGISTER_COMPONENT(AutoScrollContent);
 namespace {
 
 constexpr int EASTER_EGG_TOUCHES = 20;
+constexpr float HIGH_FPS_TIME = 0.25f;  // seconds
+
+// Canvas units a second, above which a view counts as moving.
+constexpr float LIST_MOVING_SPEED = 0.3f;
+constexpr float CREDITS_MOVING_SPEED = 0.1f;
+
+void KeepSmooth(const ScrollView* view, float movingSpeed) {
+    if (view && std::abs(view->Velocity().y) > movingSpeed)
+        BatterySaverManager::SetHighFps(HIGH_FPS_TIME);
+}
 
 }  // namespace
 
@@ -25,6 +36,10 @@ void ScrollStartFromTop::OnStart() {
         mScrollRect = GetComponent<ScrollView>();
     if (mScrollRect)
         mScrollRect->SetNormalizedPosition({1, 1});
+}
+
+void ScrollStartFromTop::OnFrame() {
+    KeepSmooth(mScrollRect, LIST_MOVING_SPEED);
 }
 
 void AutoScrollContent::Describe(Fields& fields) {
@@ -42,6 +57,7 @@ void AutoScrollContent::OnEnable() {
 }
 
 void AutoScrollContent::OnFrame() {
+    KeepSmooth(mScrollRect, CREDITS_MOVING_SPEED);
     const bool isHeld = mStopOnScreenTouch && !Input::Touches().empty();
     if (isHeld && !mTouch)
         CountTouch();

@@ -9,6 +9,7 @@ class ScrollStartFromTop : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     Ref<ScrollView> mScrollRect;  // that of its own object unless set
