@@ -12,6 +12,20 @@ constexpr std::string_view PROPERTY_LETTERS = "FXGHOESUZWTAYIB^D";  // In the or
 constexpr std::string_view ARROWS = "^v<>";                         // In the order of GridDirection.
 constexpr int GAP_TO_SPARE_EXIT = 8;                                // Cells; farther than any test is thrown.
 
+// The beat that all the game's traps keep, in tenths of a second.
+constexpr int SAFE_TENTHS = 14;
+constexpr int BEAT_TENTHS = 24;
+
+void PutOnBeat(TimedPropertyData& trap, int quartersLate) {
+    const auto seconds = [](int tenths) { return static_cast<float>(tenths) / 10; };
+    const int intoBeat = (BEAT_TENTHS - quartersLate * BEAT_TENTHS / 4) % BEAT_TENTHS;
+    trap.mAutoActivate = trap.mAutoDeactivate = true;
+    trap.mAutoActivateDelay = seconds(SAFE_TENTHS);
+    trap.mAutoDeactivateDelay = seconds(BEAT_TENTHS - SAFE_TENTHS);
+    trap.mStartActivated = intoBeat >= SAFE_TENTHS;
+    trap.mStartDelay = seconds(trap.mStartActivated ? SAFE_TENTHS - intoBeat : -intoBeat);
+}
+
 void Connect(CellPropertyData& from, const CellPropertyData& to) {
     if (auto* button = dynamic_cast<SwitchPropertyData*>(&from))
         button->AddLink(&to);
@@ -75,6 +89,8 @@ void LevelSketch::AddMark(char mark, CellData& cell) {
         throw std::invalid_argument(std::string("A sketch cannot begin a cube with ") + mark);
     } else if (mark == '+' || mark == '-') {
         cell.Properties().back()->mStartActivated = mark == '+';
+    } else if (std::isdigit(mark)) {
+        PutOnBeat(dynamic_cast<TimedPropertyData&>(*cell.Properties().back()), mark - '0');
     } else if (mark == '!') {
         auto& timed = dynamic_cast<TimedPropertyData&>(*cell.Properties().back());
         timed.mAutoActivate = timed.mAutoDeactivate = false;

@@ -19,6 +19,7 @@
 ///     W two-way teleporter   A one-way teleporter   Y its exit
 ///     k a key       * the star     + the property before it starts on       - it starts off
 ///     ! the spikes before it have no timer
+///     0 to 3 after X or Z  it keeps the game's beat, that many quarters of it late
 ///     a b c d  a wire: switches drive, and teleporters lead to, the other properties on the same wire
 ///
 ///     LevelSketch({"S Ta Da 1k E"})

@@ -1,0 +1,114 @@
+#include "review/Faults.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/EnumNames.h"
+#include "review/LevelView.h"
+#include "review/Survey.h"
+
+namespace {
+
+using eType = Puzzle::eType;
+
+constexpr float SMALLEST_CUBE = 0.14f;  // Of the screen's width.
+constexpr float PLAIN_IN_SIGHT = 0.5f;
+constexpr float GADGET_IN_SIGHT = 0.68f;
+constexpr int CUBES_PER_DECOY = 4;
+
+// A mark is a cube's kinds, floor, z and x, as the digits of one number.
+constexpr int PLACES_PER_AXIS = 24;
+constexpr int FLOORS = 4;
+
+std::string Text(Int3 pos) {
+    return fmt::format("({}, {}, {})", pos.x, pos.y, pos.z);
+}
+
+std::string NamesOf(int kinds) {
+    std::string names;
+    for (int type = 0; type < static_cast<int>(eType::COUNT); ++type)
+        if (kinds & MaskOf(static_cast<eType>(type)))
+            names += fmt::format(" {}", EnumName(static_cast<eType>(type)));
+    return names;
+}
+
+int CountShared(const std::vector<int>& first, const std::vector<int>& second, int nudge) {
+    return static_cast<int>(
+        std::ranges::count_if(first, [&](int mark) { return std::ranges::binary_search(second, mark + nudge); }));
+}
+
+}  // namespace
+
+Faults FaultsOfView(const LevelData& level) {
+    Faults faults;
+    const LevelView view(level);
+    if (view.CubeWidth() < SMALLEST_CUBE)
+        faults.push_back("it is so wide that its cubes are hard to read");
+    if (level.mSpawn->mPos.y != 0 || level.mExit->mPos.y != 0)
+        faults.push_back("it starts or ends above the bottom floor, which would shift it against the water");
+
+    const Puzzle puzzle(level);
+    for (const Puzzle::Cube& cube : puzzle.mCubes) {
+        if (puzzle.IsCovered(cube))
+            continue;
+        if (!view.ShowsCube(cube.pos))
+            faults.push_back(Text(cube.pos) + " is off the screen or under the HUD");
+        const bool isPlain = cube.kinds == 0 || cube.Has(eType::Blocking);
+        if (view.ShareInSight(cube.pos) < (isPlain ? PLAIN_IN_SIGHT : GADGET_IN_SIGHT))
+            faults.push_back(Text(cube.pos) + " is hidden");
+    }
+    return faults;
+}
+
+Faults FaultsOfPlay(const Solution& solution) {
+    Faults faults;
+    if (const auto from = solution.mGraph.mMisfireFrom)
+        faults.push_back("a swipe from " + Text(*from) + " misfires");
+
+    const int shortest = solution.mShortestRun.CountedMoves();
+    const int best = solution.mBestRun.CountedMoves();
+    if (solution.FewestMoves(false) < shortest || solution.FewestMoves(true) < best)
+        faults.push_back("its shortest way is too fast for a human");
+    if (solution.mPuzzle.mStars != 0 && best == shortest)
+        faults.push_back("its star is on the way");
+
+    const Survey survey(solution);
+    if (survey.idleKinds != 0)
+        faults.push_back("the shortest run does without" + NamesOf(survey.idleKinds));
+    for (const Int3 pos : survey.filler)
+        faults.push_back(Text(pos) + " is filler");
+    if (std::ssize(survey.decoys) * CUBES_PER_DECOY > survey.surfaceCubes)
+        faults.push_back("too many of its cubes are decoys");
+    return faults;
+}
+
+std::vector<LevelData> OrientationsOf(const LevelData& level) {
+    constexpr int TURNS = 4;
+    std::vector<LevelData> orientations;
+    // Copies of a level share their records, so each goes through a file.
+    LevelData turned = LevelData::FromJson(level.ToJson(), false);
+    for (int side = 0; side < 2; ++side, turned.MirrorX())
+        for (int turn = 0; turn < TURNS; ++turn, turned.Rotate(true))
+            orientations.push_back(LevelData::FromJson(turned.ToJson(), false));
+    return orientations;
+}
+
+Likeness::Likeness(const LevelData& level) {
+    for (const LevelData& turned : OrientationsOf(level)) {
+        Marks& marks = mOrientations.emplace_back();
+        for (const CellData& cell : turned.Cells()) {
+            const int layer = cell.GetPrefabName() * FLOORS + cell.mPos.y;
+            marks.push_back((layer * PLACES_PER_AXIS + cell.mPos.z) * PLACES_PER_AXIS + cell.mPos.x);
+        }
+        std::ranges::sort(marks);
+    }
+}
+
+float Likeness::To(const Likeness& other) const {
+    const Marks& theirs = other.mOrientations.front();
+    int most = 0;
+    for (const Marks& ours : mOrientations)
+        for (const int z : {-1, 0, 1})
+            for (const int x : {-1, 0, 1})
+                most = std::max(most, CountShared(ours, theirs, z * PLACES_PER_AXIS + x));
+    return static_cast<float>(most) / static_cast<float>(std::max(mOrientations.front().size(), theirs.size()));
+}

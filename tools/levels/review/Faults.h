@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Solution;
+struct LevelData;
+
+using Faults = std::vector<std::string>;
+
+/// What keeps a level from being shown well: off the screen, too small, or hidden.
+Faults FaultsOfView(const LevelData& level);
+
+/// What keeps it from being a fair puzzle: misfires, tight timing, a free star, idle kinds and filler.
+Faults FaultsOfPlay(const Solution& solution);
+
+/// A level in its four turns, and in those of its mirror image.
+std::vector<LevelData> OrientationsOf(const LevelData& level);
+
+/// The largest share of their cubes that two levels have in common, however one is turned, mirrored or nudged.
+class Likeness {
+public:
+    static constexpr float TOO_ALIKE = 0.75f;
+
+    explicit Likeness(const LevelData& level);
+    float To(const Likeness& other) const;
+
+private:
+    using Marks = std::vector<int>;  ///< A number for each cube's place and kinds, sorted.
+
+    std::vector<Marks> mOrientations;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/format/LevelData.h"
+
+/// The levels of one folder, in order, as text. The rows are those of `LevelSketch`.
+///
+///     theme Wood
+///
+///     = Mind the gap
+///     # A comment.
+///     S . 0 E
+struct SketchBook {
+    struct Page {
+        std::string title;
+        std::vector<std::string> rows;
+    };
+
+    static SketchBook Parse(const std::string& text);  ///< Throws for rows that have no title.
+
+    /// With its scenery. One that will be turned gets none that is tall.
+    LevelData Build(const Page& page, bool willBeTurned) const;
+
+    std::string theme = DEFAULT_THEME;
+    std::vector<Page> pages;
+};

@@ -1,0 +1,36 @@
+#include "world/Shelves.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetFolder.h"
+#include "engine/assets/Resources.h"
+#include "level/flow/LevelLoader.h"
+#include "level/world/WorldDataList.h"
+#include "platform/Platform.h"
+
+std::vector<Shelf> Shelf::All() {
+    std::vector<Shelf> shelves;
+    const auto shelfOf = [&](const std::string& folder) -> Shelf& {
+        const auto found = std::ranges::find(shelves, folder, &Shelf::folder);
+        return found != shelves.end() ? *found : shelves.emplace_back(Shelf{folder});
+    };
+    for (const RegionDefData& region : WorldDataList::Packaged().mRegionsList)
+        shelfOf(region.mRootFolder);
+    for (const std::string& path : Resources::List("LevelsDatas"))
+        shelfOf(path.substr(0, path.find('/'))).paths.push_back(path);
+    std::erase_if(shelves, [](const Shelf& shelf) { return shelf.paths.empty(); });
+    return shelves;
+}
+
+LevelData ReadLevel(const std::string& path) {
+    const auto json = LevelLoader::LoadJsonFromResources(path);
+    return json ? LevelData::FromJson(*json, false) : throw LevelFileError("there is no level " + path);
+}
+
+void WriteLevel(const std::string& path, const LevelData& level) {
+    WriteResource(LevelLoader::LEVEL_PATH + path + ".json", level.ToJson().dump());
+}
+
+void WriteResource(const std::string& name, const std::string& text) {
+    Files(AssetFolder::Path() / "Resources").WriteText(name, text + "\n");
+}

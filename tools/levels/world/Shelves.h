@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/format/LevelData.h"
+
+/// The folder of the arcade's levels, which are played in any orientation.
+inline constexpr std::string_view ARCADE_FOLDER = "Arcade";
+
+/// The level files of one folder under "LevelsDatas/".
+struct Shelf {
+    /// Every folder that has levels: those of the world's regions in their order, then the others.
+    static std::vector<Shelf> All();
+
+    bool IsArcade() const { return folder == ARCADE_FOLDER; }
+
+    std::string folder;
+    std::vector<std::string> paths;  ///< The folder, a slash and a file name.
+};
+
+LevelData ReadLevel(const std::string& path);  ///< Throws LevelFileError.
+void WriteLevel(const std::string& path, const LevelData& level);
+
+/// Replaces a file under assets/Resources. The name has its extension.
+void WriteResource(const std::string& name, const std::string& text);
