@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "core/items/GameItemManager.h"
+#include "core/saves/PersistentStorage.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/graphics/Text.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/games/LocalGamesService.h"
+#include "support/CoreGame.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace {
+
+using Status = GamesService::Status;
+
+/// The first device has played, and has put a save with 12 points and 40 gems in the cloud. A test is the second.
+class CloudSave : public testing::Test {
+protected:
+    void SetUp() override {
+        InOwnProcess([&] {
+            Launch();
+            mGame->Save().mCompletionPoints = 12;
+            GameItemManager::GetInstance()->ModifyPowerResourceCount(1, false);
+            Upload(40);
+            mGame.reset();
+        });
+    }
+
+    void Launch(const std::string& failing = {}) {
+        mGame.emplace();
+        ThePlatform().configuration.Set("gamesService.folder", mService.Path().string());
+        SetFailing(failing);
+        GameManager::sInstance->CloudInit({});
+        mGame->Wait(1.5);
+    }
+
+    static void SetFailing(const std::string& requests) { ThePlatform().configuration.Set("gamesService.failing", requests); }
+
+    void Upload(int moreGems, bool atOnce = true) {
+        mGame->Save().ModifyCurrencyAmount(moreGems, atOnce, false);
+        mGame->Wait(1);
+    }
+
+    bool IsOffered() { return mGame->Find<Dialog>("YesNoDialog").IsShown(); }
+
+    int GemsInCloud() {
+        SetFailing("");
+        int gems = -1;
+        PersistentStorage::CloudLoad<UserData_Global>("user_default", 1, [&](bool, auto save) { gems = save ? save->mCurrencyAmount : -1; });
+        mGame->Frames(3);
+        return gems;
+    }
+
+    TempFolder mService;
+    std::optional<CoreGame> mGame;
+};
+
+TEST_F(CloudSave, TheRicherCopyIsOfferedAndTaken) {
+    Launch();
+    ASSERT_TRUE(IsOffered());
+    mGame->Save().mUserCountry = "NL";
+    GameItemManager& items = *GameItemManager::GetInstance();
+    items.ModifyPowerResourceCount(5, false);
+    items.Equip(items.GetItemById("skin_Pirate"), true);
+    Upload(1);
+    EXPECT_EQ(GemsInCloud(), 40);
+
+    mGame->Tap("YesNoDialog/Panel/Answers/Yes");
+    EXPECT_EQ(mGame->SaveOnDisk()->mCompletionPoints, 12);
+    EXPECT_EQ(mGame->Save().mUserCountry, "NL");
+    EXPECT_EQ(mGame->Save().mCurrencyAmount, 40 + 55);
+    EXPECT_EQ(GameItemManager::GetItemAmount(GameItemManager::POWER_RESOURCE_ITEM_ID), 0);
+    EXPECT_EQ(items.mSkinManager.GetSkinInfos(), "skin_Default");
+    Upload(5);
+    EXPECT_EQ(GemsInCloud(), 100);
+    EXPECT_THAT(mGame->Logged().Errors(), testing::IsEmpty());
+}
+
+TEST_F(CloudSave, ADeclinedCopyIsLeftAloneAndNotOfferedAgain) {
+    Launch();
+    mGame->Tap("YesNoDialog/Panel/Answers/No");
+    Upload(1);
+    GameManager::sInstance->CloudCheckPreviousSave(true, "", {});
+    Upload(1);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_EQ(mGame->Save().mCompletionPoints, 0);
+    EXPECT_EQ(GemsInCloud(), 40);
+}
+
+TEST_F(CloudSave, AFailingServiceLosesNothing) {
+    for (const char* failing : {"signIn", "open", "read"}) {
+        SCOPED_TRACE(failing);
+        InOwnProcess([&] {
+            Launch(failing);
+            EXPECT_FALSE(IsOffered());
+            SetFailing("");
+            GameManager::SetCloudSyncEnabled(true, false);
+            PersistentStorage::CloudAuthenticate({}, false);
+            Upload(1);
+            EXPECT_EQ(GemsInCloud(), 40);
+            mGame.reset();
+        });
+    }
+}
+
+TEST_F(CloudSave, UploadsAreSpacedUnlessTheClockWentBack) {
+    Launch();
+    mGame->Tap("YesNoDialog/Panel/Answers/Yes");
+    Upload(5);
+    const struct { int clockChange; int gems; } steps[] = {{100, 100}, {100, 102}, {-5000, 103}};
+    for (const auto& [clockChange, gems] : steps) {
+        mGame->GetClock().SetUtc(mGame->GetClock().UtcNow() + std::chrono::seconds(clockChange));
+        Upload(1, false);
+        EXPECT_EQ(GemsInCloud(), gems) << clockChange;
+    }
+}
+
+TEST_F(CloudSave, OnlyARealDeletionIsAnnounced) {
+    Launch("read delete");
+    const auto isAnnounced = [&] { return mGame->Find("Toaster/Root").GetTransform().LocalScale().x > 0; };
+    GameManager::sInstance->CloudDeleteSaves();
+    mGame->Wait(0.5);
+    EXPECT_FALSE(isAnnounced());
+    EXPECT_EQ(GemsInCloud(), 40);
+
+    GameManager::sInstance->CloudDeleteSaves();
+    mGame->Wait(0.5);
+    EXPECT_TRUE(isAnnounced());
+    EXPECT_EQ(GemsInCloud(), -1);
+}
+
+TEST_F(CloudSave, AchievementsAreKeptAndShown) {
+    Launch("read");
+    mGame->Save().UnlockArea("Ice", false);
+    bool closed = false;
+    GameManager::sInstance->ShowAchievemnts([&] { closed = true; });
+    mGame->Wait(1);
+    EXPECT_THAT(mGame->Find<Text>("AchievementsSheet/Panel/Message").GetText(),
+                testing::HasSubstr("\nSpikes unlocked\n<sprite=0> Ice unlocked"));
+    mGame->Tap("AchievementsSheet/Panel/Close");
+    EXPECT_TRUE(closed);
+}
+
+TEST(LocalGamesService, SettlesAConflictByTheRuleAskedFor) {
+    using enum GamesService::ConflictRule;
+    TestGame game;
+    LocalGamesService service;
+    service.Authenticate([](Status) {});
+    game.Frames();
+    for (const auto& [rule, winner] : {std::pair{MostRecentlySaved, "later"}, {LongestPlaytime, "longer"}}) {
+        // Both devices opened it before either had saved.
+        service.Commit({.name = winner, .description = "longer", .playedMs = 900}, {1}, [](Status) {});
+        game.Wait(1);
+        service.Commit({.name = winner, .description = "later", .playedMs = 5}, {2}, [](Status) {});
+        std::string kept;
+        service.Open(winner, rule, [&](Status, const auto& saved) { kept = saved.description; });
+        game.Frames();
+        EXPECT_EQ(kept, winner);
+    }
+}
+
+}  // namespace
