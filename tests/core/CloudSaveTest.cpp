@@ -35,7 +35,9 @@ protected:
         mGame->Wait(1.5);
     }
 
-    static void SetFailing(const std::string& requests) { ThePlatform().configuration.Set("gamesService.failing", requests); }
+    static void SetFailing(const std::string& requests) {
+        ThePlatform().configuration.Set("gamesService.failing", requests);
+    }
 
     void Upload(int moreGems, bool atOnce = true) {
         mGame->Save().ModifyCurrencyAmount(moreGems, atOnce, false);
@@ -47,7 +49,8 @@ protected:
     int GemsInCloud() {
         SetFailing("");
         int gems = -1;
-        PersistentStorage::CloudLoad<UserData_Global>("user_default", 1, [&](bool, auto save) { gems = save ? save->mCurrencyAmount : -1; });
+        PersistentStorage::CloudLoad<UserData_Global>(
+            "user_default", 1, [&](bool, auto save) { gems = save ? save->mCurrencyAmount : -1; });
         mGame->Frames(3);
         return gems;
     }
@@ -108,7 +111,10 @@ TEST_F(CloudSave, UploadsAreSpacedUnlessTheClockWentBack) {
     Launch();
     mGame->Tap("YesNoDialog/Panel/Answers/Yes");
     Upload(5);
-    const struct { int clockChange; int gems; } steps[] = {{100, 100}, {100, 102}, {-5000, 103}};
+    const struct {
+        int clockChange;
+        int gems;
+    } steps[] = {{100, 100}, {100, 102}, {-5000, 103}};
     for (const auto& [clockChange, gems] : steps) {
         mGame->GetClock().SetUtc(mGame->GetClock().UtcNow() + std::chrono::seconds(clockChange));
         Upload(1, false);

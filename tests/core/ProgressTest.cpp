@@ -74,7 +74,9 @@ TEST(Progress, ARegionNeedsItsKindOfMedalsItsWayInAndItsArea) {
 
 TEST(Progress, PlayReturnsToTheMapWhenItHasADoorToShow) {
     CoreGame game;
-    const auto after = [&](const char* region, int number) { return GameManager::GoToNextLevel(game.LevelOf(region, number)); };
+    const auto after = [&](const char* region, int number) {
+        return GameManager::GoToNextLevel(game.LevelOf(region, number));
+    };
     EXPECT_EQ(after("A", 1), eNoReturn);
     EXPECT_EQ(after("A", 3), eNextRegionLocked);
     Win("A", 1, 1);
@@ -96,10 +98,13 @@ TEST(Energy, IsOffOnAFreshInstallAndItsRewardsComeAsGems) {
     CoreGame game;
     EXPECT_FALSE(Win("A", 1));
     EXPECT_EQ(game.Save().GetUserEnergy(), 5);
-    EXPECT_THAT(Adapted({{Items::POWER_RESOURCE_ITEM_ID, 1}, {Items::ENERGY_RESOURCE_ITEM_ID, 2}, {Items::UNLMITED_ENERGY_ITEM_ID, 1}}),
+    EXPECT_THAT(Adapted({{Items::POWER_RESOURCE_ITEM_ID, 1},
+                         {Items::ENERGY_RESOURCE_ITEM_ID, 2},
+                         {Items::UNLMITED_ENERGY_ITEM_ID, 1}}),
                 testing::ElementsAre("obj_GemResource x2", "obj_PowerResource x1"));
-    EXPECT_THAT(Adapted({{Items::ENERGY_RESOURCE_ITEM_ID, 3}, {Items::GEM_ITEM_ID, 10}, {Items::POWER_RESOURCE_ITEM_ID, 1}}),
-                testing::ElementsAre("obj_PowerResource x1", "obj_GemResource x13"));
+    EXPECT_THAT(
+        Adapted({{Items::ENERGY_RESOURCE_ITEM_ID, 3}, {Items::GEM_ITEM_ID, 10}, {Items::POWER_RESOURCE_ITEM_ID, 1}}),
+        testing::ElementsAre("obj_PowerResource x1", "obj_GemResource x13"));
 }
 
 TEST(Energy, IsSpentOnFirstWinsAndNewMedalsAndComesBackWithTime) {
@@ -145,7 +150,8 @@ TEST(Inventory, RewardsAreGrantedByTheirKind) {
     EXPECT_EQ(game.Save().mCurrencyAmount, 6);
     EXPECT_TRUE(GameManager::IsAreaUnlocked("Ice") && game.Save().GetAreaWaitingToAppearOnMap("Ice"));
     for (const auto& item : items.mGameItems->mItemList)
-        EXPECT_THAT(item->localizedName() + item->description(), testing::Not(testing::HasSubstr("missing"))) << item->mId;
+        EXPECT_THAT(item->localizedName() + item->description(), testing::Not(testing::HasSubstr("missing")))
+            << item->mId;
 }
 
 TEST(Inventory, AChestDrawsAmongThoseOfItsFirstThreePicksThatExist) {
@@ -163,7 +169,10 @@ TEST(ArcadeRecord, PointsEarnChestsUntilThereIsNoRoom) {
     UserData_Arcade& arcade = *game.Save().mUserDataArcade;
     EXPECT_EQ(arcade.GiveXpAndLevelUp(150), 2);
     EXPECT_EQ(arcade.mExperience, 450);
-    const struct { int chests; int points; } afterEachAward[] = {{1, 80}, {2, 0}, {2, 80}, {2, 160}, {3, 40}, {3, 120}, {4, 0}, {4, 80}, {4, 160}, {4, 40}};
+    const struct {
+        int chests;
+        int points;
+    } afterEachAward[] = {{1, 80}, {2, 0}, {2, 80}, {2, 160}, {3, 40}, {3, 120}, {4, 0}, {4, 80}, {4, 160}, {4, 40}};
     for (const auto& [chests, points] : afterEachAward) {
         EXPECT_EQ(arcade.mLostChestAmount, 0);
         arcade.GiveChestpoint(100);

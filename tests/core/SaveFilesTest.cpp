@@ -77,7 +77,8 @@ TEST(SaveFiles, PauseAndQuitWriteWhatIsPending) {
     const auto save = CoreGame::SaveOnDisk();
     while (save) {
         ++save->mCurrencyAmount;
-        if (!PersistentStorage::SaveToLocal("user_default", 1, 0, *save) || write(reports, &save->mCurrencyAmount, sizeof(int)) < 0)
+        if (!PersistentStorage::SaveToLocal("user_default", 1, 0, *save) ||
+            write(reports, &save->mCurrencyAmount, sizeof(int)) < 0)
             break;
     }
     _exit(1);
@@ -130,7 +131,8 @@ TEST(SaveFiles, ANameCannotLeadOutOfTheFolder) {
     ThePlatform().OpenDataFolder(folder / "data");
     const auto outside = folder.Write("x_1_1.bin", "not ours");
     UserData_Global save;
-    for (const std::string& name : {std::string("../x"), std::string("..\\x"), (folder / "data/../x_1_1.bin").string()}) {
+    for (const std::string& name :
+         {std::string("../x"), std::string("..\\x"), (folder / "data/../x_1_1.bin").string()}) {
         EXPECT_FALSE(PersistentStorage::SaveExists(name, 1)) << name;
         EXPECT_FALSE(PersistentStorage::SaveToLocal(name, 1, 0, save)) << name;
         EXPECT_FALSE(PersistentStorage::Delete(name, 1)) << name;

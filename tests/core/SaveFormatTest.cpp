@@ -54,18 +54,37 @@ void Damage(Bytes& file, RandomStream& random) {
 }
 
 TEST(SaveFormat, WritesTheKnownBytes) {
-    const Bytes expected{0x01, 0, 0, 0, 0xF2, 0x0F, 0x87, 0x10, 0x26, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,  // header
-                         0x10, 0, 0, 0, 0x02, 0, 0x81, 0x01, 0x05, 0x01, 0, 0x08, 0, 0x01, 0, 0,  // nodes
-                         0x34, 0, 0, 0, 0x35, 0, 0, 0, 0x36, 0, 0, 0, 'a', 'b', 0x01};
+    const Bytes expected{0x01, 0, 0, 0, 0xF2, 0x0F, 0x87, 0x10, 0x26, 0,    0, 0,    2,   0,    0,   0,
+                         1,    0, 0, 0, 0,    0,    0,    0,                                             // header
+                         0x10, 0, 0, 0, 0x02, 0,    0x81, 0x01, 0x05, 0x01, 0, 0x08, 0,   0x01, 0,   0,  // nodes
+                         0x34, 0, 0, 0, 0x35, 0,    0,    0,    0x36, 0,    0, 0,    'a', 'b',  0x01};
     ASSERT_EQ(expected.size(), 55u);
     EXPECT_EQ(SmallFile(), expected);
     EXPECT_EQ(SeriaLizer::ImportFromBinary(expected)->ExportAsJson(true), "\n{\n \"a\" : 5,\n \"b\" : true\n}");
 }
 
 TEST(SaveFormat, IntegersTakeTheFewestBytesAndComeBack) {
-    const struct { int64_t value; int bytes; } cases[] = {
-        {0, 0}, {-1, 0}, {1, 1}, {255, 1}, {-2, 1}, {-255, 1}, {256, 2}, {65535, 2}, {-256, 2}, {-65535, 2}, {65536, 4},
-        {-65536, 4}, {0xFFFFFFFFll, 4}, {-0xFFFFFFFFll, 4}, {1ll << 32, 8}, {-(1ll << 32), 8}, {INT64_MAX, 8}, {INT64_MIN, 8}};
+    const struct {
+        int64_t value;
+        int bytes;
+    } cases[] = {{0, 0},
+                 {-1, 0},
+                 {1, 1},
+                 {255, 1},
+                 {-2, 1},
+                 {-255, 1},
+                 {256, 2},
+                 {65535, 2},
+                 {-256, 2},
+                 {-65535, 2},
+                 {65536, 4},
+                 {-65536, 4},
+                 {0xFFFFFFFFll, 4},
+                 {-0xFFFFFFFFll, 4},
+                 {1ll << 32, 8},
+                 {-(1ll << 32), 8},
+                 {INT64_MAX, 8},
+                 {INT64_MIN, 8}};
     for (const auto& each : cases) {
         const Bytes file = FileOf([&](NodeRootLink& info) { info.AddValue("a", each.value); });
         EXPECT_EQ(file[BinaryHeader::OFFSET_STRINGS_AT], 32 + each.bytes) << each.value;
@@ -127,9 +146,13 @@ TEST(SaveFormat, RefusesAChangedByteAndWhatLeadsOutsideTheFile) {
         file[place] ^= 0x40;
         EXPECT_FALSE(SeriaLizer::ImportFromBinary(file)) << place;
     }
-    const struct { const char* fault; size_t place; uint8_t value; } cases[] = {
-        {"string table offset", 11, 0xFF}, {"string count", 15, 0xFF}, {"name index", 37, 2}, {"endless list", 36, 1},
-        {"text runs backward", 44, 0x20}, {"text too long", 50, 1}, {"bits past the end", 48, 55}, {"text twice", 53, 'a'}};
+    const struct {
+        const char* fault;
+        size_t place;
+        uint8_t value;
+    } cases[] = {{"string table offset", 11, 0xFF}, {"string count", 15, 0xFF},       {"name index", 37, 2},
+                 {"endless list", 36, 1},           {"text runs backward", 44, 0x20}, {"text too long", 50, 1},
+                 {"bits past the end", 48, 55},     {"text twice", 53, 'a'}};
     for (const auto& [fault, place, value] : cases) {
         Bytes file = SmallFile();
         file[place] = value;

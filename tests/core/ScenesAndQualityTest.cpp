@@ -48,7 +48,8 @@ TEST(Quality, ResolutionsAndPresetsFitTheDevice) {
     using enum GameManager::EScreenResolltion;
     CoreGame game({.size = {1080, 1920}});
     GameManager& manager = *GameManager::sInstance;
-    for (const auto& [mhz, quality] : {std::pair{1300, EQuality::eLow}, {1500, EQuality::eMedium}, {0, EQuality::eHigh}}) {
+    for (const auto& [mhz, quality] :
+         {std::pair{1300, EQuality::eLow}, {1500, EQuality::eMedium}, {0, EQuality::eHigh}}) {
         ThePlatform().device.processorMhz = mhz;
         manager.SetAutomaticQuality();
         EXPECT_EQ(manager.mCurrentQuality, quality) << mhz;

@@ -34,10 +34,10 @@ std::string WorldText() {
         "mRegionsList": [)" +
            RegionText("A", 3, R"("mNextRegionId": "B",)") + "," +
            RegionText("B", 2, R"("mNextRegionId": "C", "mCanBeUnlockedWithMedals": true, "mUnlockMedalsCount": 2,
-                                 "mUnlockMedalsType": "eStar",)") + "," +
-           RegionText("C", 1, R"("mCanBeUnlockedWithMedals": true, "mUnlockMedalsCount": 3,
-                                 "mUnlockMedalsType": "eTimer",)") + "," +
-           RegionText("Branch", 1, R"("mCanBeUnlockedWithMedals": true,)") + "," + RegionText("S", 1) + "," +
+                                 "mUnlockMedalsType": "eStar",)") +
+           "," + RegionText("C", 1, R"("mCanBeUnlockedWithMedals": true, "mUnlockMedalsCount": 3,
+                                 "mUnlockMedalsType": "eTimer",)") +
+           "," + RegionText("Branch", 1, R"("mCanBeUnlockedWithMedals": true,)") + "," + RegionText("S", 1) + "," +
            RegionText("I", 1) + "," + RegionText("G", 1) + "]}";
 }
 

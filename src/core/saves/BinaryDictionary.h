@@ -14,8 +14,8 @@ public:
     void GetObjectData(NodeRootLink& info) override;
 
 private:
-    void ListKeys(Keys keys) override { keys("a", mPairs); }
+    void ListKeys(Keys keys) override { keys("a", mInternalDictionary); }
     size_t PlaceOf(std::string_view key) const;
 
-    std::vector<std::string> mPairs;  // Key, value, key, value: in the order of first setting, as it is stored.
+    std::vector<std::string> mInternalDictionary;  // Key, value, key, value, as it is stored.
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr int VERSION = GameManager::SAVE_MAJOR_VERSION;
 
 Files::Path CurrentSavePath() {
-    return PersistentStorage::build_PathFilename(GameManager::GetSaveName(), VERSION);
+    return PersistentStorage::GetSaveFilename(GameManager::GetSaveName(), VERSION);
 }
 
 bool TryTo(void (Files::*operation)(const Files::Path&, const Files::Path&), const Files::Path& from,

@@ -20,6 +20,9 @@ public:
     static std::string build_Filename(std::string_view storageName, int masterVersion);  ///< "user_default_1_1.bin"
     /// A storage name that begins with the persistent data folder is the whole path already.
     static std::string build_PathFilename(std::string_view storageName, int masterVersion);
+    static std::string GetSaveFilename(std::string_view storageName, int masterVersion) {
+        return build_PathFilename(storageName, masterVersion);
+    }
     static bool IsSaveFilename(std::string_view filename, std::string_view baseStorageName, int masterVersion);
     static bool SaveExists(std::string_view storageName, int masterVersion);
     static bool Delete(std::string_view storageName, int masterVersion);  ///< Whether the file is gone.

@@ -3,12 +3,14 @@
 #include "core/Surviving.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "ui/widgets/GroupFader.h"
 
 REGISTER_COMPONENT(SceneLoading);
 
 void SceneLoading::Describe(Fields& fields) {
     FIELD(mFader);
+    FIELD(mPicture);
 }
 
 void SceneLoading::OnCreate() {
@@ -19,16 +21,24 @@ void SceneLoading::OnStart() {
     if (Scenes::ActiveName() != "LoadingScene")
         return;
     mFader->FadeIn(true);
+    mIsShown = true;
     LoadAsync("Menu");
 }
 
+void SceneLoading::OnAfterFrame() {
+    constexpr float PICTURE_SHOWS_FROM = 0.6f;
+    const float cover = mFader->mCanvasGroup->Alpha();
+    mPicture->GetObject().SetActive(cover > PICTURE_SHOWS_FROM);
+    mPicture->SetAlpha(InverseLerp(PICTURE_SHOWS_FROM, 1, cover));
+}
+
 void SceneLoading::ShowLoading() {
-    if (sInstance)
+    if (sInstance && !std::exchange(sInstance->mIsShown, true))
         sInstance->mFader->FadeIn(false);
 }
 
 void SceneLoading::HideLoading() {
-    if (sInstance)
+    if (sInstance && std::exchange(sInstance->mIsShown, false))
         sInstance->mFader->FadeOut();
 }
 

@@ -31,7 +31,18 @@ struct NodeExportHeader {
 };
 
 /// How an integer is stored: as its magnitude, in the fewest bytes. The signed types mark a negative one.
-enum class SizeType { MINUS1, ZERO, U64, S64, U32, S32, U16, S16, U8, S8 };
+enum class SizeType {
+    VALUE_SIZETYPE_MINUS1,
+    VALUE_SIZETYPE_ZERO,
+    VALUE_SIZETYPE_U64,
+    VALUE_SIZETYPE_S64,
+    VALUE_SIZETYPE_U32,
+    VALUE_SIZETYPE_S32,
+    VALUE_SIZETYPE_U16,
+    VALUE_SIZETYPE_S16,
+    VALUE_SIZETYPE_U8,
+    VALUE_SIZETYPE_S8
+};
 
 constexpr uint64_t Magnitude(int64_t value) {
     return value < 0 ? 0 - static_cast<uint64_t>(value) : value;
@@ -40,16 +51,19 @@ constexpr uint64_t Magnitude(int64_t value) {
 constexpr SizeType GetSizeTypeFromValue(int64_t value) {
     using enum SizeType;
     if (value == 0 || value == -1)
-        return value == 0 ? ZERO : MINUS1;
+        return value == 0 ? VALUE_SIZETYPE_ZERO : VALUE_SIZETYPE_MINUS1;
     const uint64_t magnitude = Magnitude(value);
-    const SizeType positive = magnitude > UINT32_MAX   ? U64
-                              : magnitude > UINT16_MAX ? U32
-                              : magnitude > UINT8_MAX  ? U16
-                                                       : U8;
+    SizeType positive = VALUE_SIZETYPE_U8;
+    if (magnitude > UINT32_MAX)
+        positive = VALUE_SIZETYPE_U64;
+    else if (magnitude > UINT16_MAX)
+        positive = VALUE_SIZETYPE_U32;
+    else if (magnitude > UINT8_MAX)
+        positive = VALUE_SIZETYPE_U16;
     return value > 0 ? positive : static_cast<SizeType>(static_cast<int>(positive) + 1);
 }
 
-/// In bytes. The codes past `S8` take none.
+/// In bytes. The codes past `VALUE_SIZETYPE_S8` take none.
 constexpr size_t GetSizeFromSizeType(SizeType type) {
     constexpr std::array<uint8_t, NodeExportHeader::VALUE_MASK_SIZETYPE + 1> SIZES{0, 0, 8, 8, 4, 4, 2, 2, 1, 1};
     return SIZES[static_cast<size_t>(type)];

@@ -93,7 +93,7 @@ private:
     /// The size type is in the low bits of `code`.
     int64_t ReadOptimizedValue(int code) {
         const auto type = static_cast<SizeType>(code & NodeExportHeader::VALUE_MASK_SIZETYPE);
-        if (type == SizeType::MINUS1)
+        if (type == SizeType::VALUE_SIZETYPE_MINUS1)
             return -1;
         const uint64_t magnitude = Take(GetSizeFromSizeType(type));
         const bool negative = code & 1;
