@@ -1,26 +1,56 @@
 #include "services/analytics/AnalyticsHelper.h"
 
-#include <cstdlib>
-#include <sstream>
+#include <charconv>
+
+#include <fmt/chrono.h>
 
 #include "core/GameManager.h"
 #include "core/userdata/UserData_Global.h"
 #include "platform/Platform.h"
 
-void AnalyticsHelper::AddUserProperty(const std::string& property, int value, bool addToUserData) {
+namespace AnalyticsHelper {
+
+std::function<void(std::string_view, const Properties&)>& Backend() {
+    static std::function<void(std::string_view, const Properties&)> backend;
+    return backend;
+}
+
+void TrackEvent(std::string_view evenName, const Properties& properties) {
+    if (Backend())
+        Backend()(evenName, properties);
+}
+
+bool IsEnergyEnabled() {
+    static const int s_EnergyEnabled = ThePlatform().settings.GetInt("JHG2JTasd_666");
+    return s_EnergyEnabled > 0;
+}
+
+int GetAppVersionInt() {
+    constexpr int LEAST_PARTS = 3;
+    std::string_view rest = ThePlatform().device.gameVersion;
+    unsigned version = 0;
+    for (int parts = 0; parts < LEAST_PARTS || !rest.empty(); ++parts) {
+        const std::string_view part = rest.substr(0, rest.find('.'));
+        unsigned number = 0;
+        const bool isNumber = std::from_chars(part.begin(), part.end(), number).ptr == part.end();
+        version = version * 100 + (isNumber ? number : 0);
+        rest.remove_prefix(std::min(part.size() + 1, rest.size()));
+    }
+    return static_cast<int>(version);
+}
+
+void AddUserProperty(const std::string& property, std::string_view value, bool addToUserData) {
     if (UserData_Global* save = addToUserData ? GameManager::GetUserdata() : nullptr)
-        save->UserProperties().Set(property, std::to_string(value));
+        save->UserProperties().Set(property, std::string(value));
 }
 
-int AnalyticsHelper::GetAppVersionInt() {
-    std::istringstream version(ThePlatform().device.gameVersion);
-    int number = 0;
-    for (std::string part; std::getline(version, part, '.');)
-        number = number * 100 + std::atoi(part.c_str());
-    return number;
+void AddUserProperty(const std::string& property, int64_t value, bool addToUserData) {
+    AddUserProperty(property, std::to_string(value), addToUserData);
 }
 
-bool AnalyticsHelper::IsEnergyEnabled() {
-    static const bool sEnabled = ThePlatform().settings.GetInt(ENERGY_SWITCH_KEY) > 0;
-    return sEnabled;
+void AddUserProperty(const std::string& property, std::chrono::sys_seconds value, bool addToUserData) {
+    const std::tm calendar = fmt::gmtime(std::chrono::system_clock::to_time_t(value));
+    AddUserProperty(property, fmt::format("{:%m/%d/%Y %H:%M:%S}", calendar), addToUserData);
 }
+
+}  // namespace AnalyticsHelper

@@ -1,9 +1,29 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include <string>
 
-/// The player's stored answers about age and terms.
-class PrivacyPolicyAndTosConsent {
-public:
-    static bool IsUserAtLeast18() { return ThePlatform().settings.GetInt("userIsAtLeast18", -1) == 1; }
-};
+/// The player's answers about their age and the terms. They are kept in the settings store, apart from any save.
+namespace PrivacyPolicyAndTosConsent {
+
+inline constexpr const char* PRIVACY_CONSENT_PREFS_KEY = "tosAndPersonalDataUsageConsent";
+inline constexpr const char* USER_AT_LEAST_18_PREF_KEY = "userIsAtLeast18";
+inline constexpr const char* USER_AT_LEAST_16_PREF_KEY = "userIsAtLeast16";
+
+// 1 for yes, 0 for no, -1 while there is no answer.
+int GetIsAtLeast18Value();
+int GetIsAtLeast16Value();
+
+bool IsUserAtLeast18();
+bool IsUserAtLeast16();  ///< Without an answer of its own, the one about 18.
+bool IsUserAgeSet();
+bool UserHasAccepted();
+bool AllPrivacySettingsSet();
+
+void SetIsAtLeast18(bool value, int age);
+void Accept();
+
+// Empty while the setting "makerSite" is.
+std::string GetPrivacyPolicyUrl();
+std::string GetTosUrl();
+
+}  // namespace PrivacyPolicyAndTosConsent

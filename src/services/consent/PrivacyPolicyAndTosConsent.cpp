@@ -1,0 +1,74 @@
+#include "services/consent/PrivacyPolicyAndTosConsent.h"
+
+#include "platform/Platform.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+
+namespace PrivacyPolicyAndTosConsent {
+namespace {
+
+constexpr int NO_ANSWER = -1;
+constexpr int AGE_OF_CONSENT = 16;
+
+std::string OnMakerSite(const char* path) {
+    const std::string site = ThePlatform().configuration.Text("makerSite");
+    return site.empty() ? site : site + path;
+}
+
+}  // namespace
+
+int GetIsAtLeast18Value() {
+    return ThePlatform().settings.GetInt(USER_AT_LEAST_18_PREF_KEY, NO_ANSWER);
+}
+
+int GetIsAtLeast16Value() {
+    return ThePlatform().settings.GetInt(USER_AT_LEAST_16_PREF_KEY, NO_ANSWER);
+}
+
+bool IsUserAtLeast18() {
+    return GetIsAtLeast18Value() == 1;
+}
+
+bool IsUserAtLeast16() {
+    return GetIsAtLeast16Value() == NO_ANSWER ? IsUserAtLeast18() : GetIsAtLeast16Value() == 1;
+}
+
+bool IsUserAgeSet() {
+    return GetIsAtLeast18Value() != NO_ANSWER;
+}
+
+bool UserHasAccepted() {
+    return ThePlatform().settings.GetInt(PRIVACY_CONSENT_PREFS_KEY) == 1;
+}
+
+bool AllPrivacySettingsSet() {
+    return IsUserAgeSet() && UserHasAccepted();
+}
+
+void SetIsAtLeast18(bool value, int age) {
+    SettingsStore& settings = ThePlatform().settings;
+    settings.SetInt(USER_AT_LEAST_18_PREF_KEY, value);
+    settings.SetInt(USER_AT_LEAST_16_PREF_KEY, age >= AGE_OF_CONSENT);
+    settings.Save();
+    AnalyticsHelper::AddUserProperty("atLeast18", value ? "1" : "0", true);
+    AnalyticsHelper::AddUserProperty("age", age, true);
+    AnalyticsHelper::AgeSelected(value, age);
+}
+
+void Accept() {
+    ThePlatform().settings.SetInt(PRIVACY_CONSENT_PREFS_KEY, 1);
+    ThePlatform().settings.Save();
+    if (AdsManager::sInstance)
+        AdsManager::sInstance->OnPrivacySettingsSet();
+    AnalyticsHelper::TosAccepted();
+}
+
+std::string GetPrivacyPolicyUrl() {
+    return OnMakerSite("/legal/privacy.html");
+}
+
+std::string GetTosUrl() {
+    return OnMakerSite("/legal/TOS.html");
+}
+
+}  // namespace PrivacyPolicyAndTosConsent
