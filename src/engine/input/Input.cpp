@@ -35,6 +35,7 @@ private:
 struct State {
     std::vector<InputEvent> waiting;
     std::vector<InputEvent> events;
+    bool keysMuted = false;
     bool mustCancel = false;
 
     Buttons<Key> keys;
@@ -138,8 +139,12 @@ void CancelWhatIsHeld() {
 
 }  // namespace
 
+void MuteKeys(bool muted) {
+    sState.keysMuted = muted;
+}
+
 bool IsHeld(Key key) {
-    return sState.keys.IsHeld(key);
+    return !sState.keysMuted && sState.keys.IsHeld(key);
 }
 
 bool WasPressed(Key key) {
@@ -147,11 +152,11 @@ bool WasPressed(Key key) {
 }
 
 bool WasReleased(Key key) {
-    return sState.keys.Changed(key) && !IsHeld(key);
+    return !sState.keysMuted && sState.keys.Changed(key) && !IsHeld(key);
 }
 
 bool WasTyped(Key key) {
-    return sState.typedKeys[Buttons<Key>::Index(key)];
+    return !sState.keysMuted && sState.typedKeys[Buttons<Key>::Index(key)];
 }
 
 bool IsHeld(MouseButton button) {

@@ -29,6 +29,7 @@ bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
 bool WasTyped(Key key);  ///< Pressed, or repeating because it is held.
+void MuteKeys(bool muted);  ///< While muted, the four above answer false; `Events` still lists the keys.
 
 bool IsHeld(MouseButton button);
 bool WasPressed(MouseButton button);
