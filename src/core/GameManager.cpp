@@ -75,8 +75,12 @@ void GameManager::NoteLaunch() {
     SettingsStore& settings = ThePlatform().settings;
     if (device.isDebugBuild && settings.GetInt(KEY_DEVELOPER) == 0)
         settings.SetInt(KEY_DEVELOPER, 1);
-    if (settings.GetString(KEY_LAST_VERSION) != device.gameVersion)
-        settings.SetString(KEY_LAST_VERSION, device.gameVersion);
+    const std::string lastVersion = settings.GetString(KEY_LAST_VERSION);
+    if (lastVersion == device.gameVersion)
+        return;
+    if (!lastVersion.empty())
+        AnalyticsHelper::ApplicationUpgrade(lastVersion, device.gameVersion);
+    settings.SetString(KEY_LAST_VERSION, device.gameVersion);
 }
 
 void GameManager::StartServices() {
@@ -84,6 +88,8 @@ void GameManager::StartServices() {
         CloudInit({});
     GetUserdata();
     StartRoutine(DelayedCheckIfShouldSaveToCloud());
+    StartRoutine(AnalyticsHelper::CheckIfShouldSendToServer(1, false));
+    AnalyticsHelper::GameLaunched();
 }
 
 void GameManager::OnStart() {
@@ -103,6 +109,7 @@ void GameManager::OnAfterFrame() {
         --mNeedSave_UpdateDelay;
     else
         WritePendingSave();
+    AnalyticsHelper::CheckIfAnalyticsNeedToBeSent();
 }
 
 void GameManager::OnPause(bool paused) {
@@ -111,8 +118,7 @@ void GameManager::OnPause(bool paused) {
     SettingsStore& settings = ThePlatform().settings;
     settings.SetInt(KEY_TOTAL_JUMPS, TouchController::sTotalJumpForAnalytics);
     settings.SetInt(KEY_JUMPS_FROM_PLAYER, TouchController::sJumpFromPlayerForAnalytics);
-    AnalyticsHelper::AddUserProperty("lastTimePlayedUnixUtc", static_cast<int>(GetCurrentUTCTimeStampInSeconds()),
-                                     true);
+    AnalyticsHelper::AddUserProperty("lastTimePlayedUnixUtc", GetCurrentUTCTimeStampInSeconds(), true);
     WritePendingSave();
 }
 

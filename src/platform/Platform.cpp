@@ -5,6 +5,7 @@
 #include "platform/Guid.h"
 #include "platform/Links.h"
 #include "platform/VirtualWindow.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/games/LocalGamesService.h"
 
 Platform::Platform()
@@ -12,7 +13,8 @@ Platform::Platform()
       window(std::make_unique<VirtualWindow>()),
       audio(std::make_unique<AudioOutput>()),
       links(std::make_unique<Links>()),
-      games(std::make_unique<LocalGamesService>()) {}
+      games(std::make_unique<LocalGamesService>()),
+      ads(std::make_unique<LocalAds>()) {}
 
 Platform::~Platform() = default;
 

@@ -8,6 +8,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 
+class AdNetwork;
 class AudioOutput;
 class Clock;
 class Links;
@@ -37,6 +38,7 @@ struct Platform {
     std::unique_ptr<AudioOutput> audio;   ///< Silent at first.
     std::unique_ptr<Links> links;         ///< Opens nothing at first.
     std::unique_ptr<GamesService> games;  ///< A `LocalGamesService`.
+    std::unique_ptr<AdNetwork> ads;       ///< A `LocalAds` at first.
 };
 
 Platform& ThePlatform();

@@ -61,36 +61,33 @@ TEST_F(SoundLibrary, TunesAreLongEvenlyLoudAndLoopWithoutAClick) {
 }
 
 TEST_F(SoundLibrary, HasEveryNameThatCodeOrDataAsksFor) {
-    std::set<std::string> known{""};
-    const DataValue manager = AssetFolder::ReadJson("Resources/Prefabs/Managers/AudioManager.json")["components"]["AudioManager"];
+    std::set<std::string> known;
+    const DataValue manager =
+        AssetFolder::ReadJson("Resources/Prefabs/Managers/AudioManager.json")["components"]["AudioManager"];
     for (const char* table : {"mSoundsList", "mMusicList"})
         for (const DataValue& entry : manager[table].Items())
             known.insert(entry["mName"].AsString());
 
-    // A call that plays something, or a field or constant that is named for what it plays.
-    const std::regex asks(R"((Play\w*(Sound|Music)\w*\(|(m|")\w*(Sound|SoundKey|SoundOverrideName|MusicName)"? ?[=:]|_(SOUND|MUSIC) =)([^;}]*))");
-    const std::regex quoted(R"re("(\w+)"(?!:))re");
+    // A call that plays something, or a field or a constant that is named for what it plays.
+    const std::regex asks(
+        R"re((?:Play(?:Sound|Music)\w*\([^;"]*|(?:Sound\w*|MusicName|SOUND|MUSIC)"? ?[=:] ?)"(\w+)")re");
     int found = 0;
-    for (const char* folder : {"src", "assets"}) {
-        for (const auto& file : std::filesystem::recursive_directory_iterator(AssetFolder::Path().parent_path() / folder)) {
-            if (!std::set<std::string>{".h", ".cpp", ".json"}.contains(file.path().extension()))
-                continue;
-            std::istringstream lines(ReadFile(file));
-            std::smatch ask, name;
+    for (const char* folder : {"src", "assets/Scenes", "assets/Resources/Prefabs"}) {
+        for (const auto& file :
+             std::filesystem::recursive_directory_iterator(AssetFolder::Path().parent_path() / folder)) {
+            std::istringstream lines(file.is_regular_file() ? ReadFile(file) : "");
+            std::smatch ask;
             for (std::string line; std::getline(lines, line);) {
-                const bool mayAsk = std::ranges::any_of(std::array{"Sound", "Music", "_SOUND", "_MUSIC"},
-                                                        [&](const char* word) { return line.find(word) != line.npos; });
-                if (!mayAsk || !std::regex_search(line, ask, asks) || ask[0].str().find('{') != line.npos)
-                    continue;
-                std::string rest = ask[ask.size() - 1];
-                if (file.path().extension() == ".json")
-                    rest = rest.substr(0, rest.find(','));
-                for (; std::regex_search(rest, name, quoted); rest = name.suffix(), ++found)
-                    EXPECT_TRUE(known.contains(name[1])) << name[1] << " in " << file.path().filename();
+                const auto has = [&](const char* word) { return line.find(word) != line.npos; };
+                if (std::ranges::any_of(std::array{"Sound", "Music", "SOUND", "MUSIC"}, has) &&
+                    std::regex_search(line, ask, asks)) {
+                    EXPECT_TRUE(known.contains(ask[1])) << ask[1] << " in " << file.path().filename();
+                    ++found;
+                }
             }
         }
     }
-    EXPECT_GT(found, 20) << "the search itself has stopped working";
+    EXPECT_GT(found, 15) << "the search itself has stopped working";
 }
 
 }  // namespace

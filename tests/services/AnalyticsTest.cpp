@@ -21,19 +21,20 @@ TEST_F(Analytics, ValuesTakeTheirAgreedForms) {
     mGame.LoadScene("Levels");
     EventLog events;
     LevelCompleted(LevelManager::eGameMode::Classic, "", "01", true);
-    AutomaticQualitySettings(EQuality::eMedium, "Box", 2150, 540, 58);
+    AutomaticQualitySettings(GameManager::EQuality::eMedium, "Box", 2150, 540, 58);
     HintBtnPressed(nullptr, true);
     InAppPurchase("gems", false, "", "");
     OpenChest(eChestOpenMethod::timerEnd, 1.5);
     LevelManager::sGameMode = LevelManager::eGameMode::Infinite;
     InterstitialMissed("none", true);
-    EXPECT_THAT(events.Lines(),
-                ElementsAre("levelCompleted folder=nullOrEmpty file=/01 firstTimeCompleted=True",
-                            "autoSetSettingsQuality quality=eMedium deviceModel=Box cpuSpeed=>2000 baseWidth=540 highFps=>55",
-                            "levelHintReplayPressed levelName=unknown",
-                            "inAppPurchase id=gems isRestore=False transactionId=unknown source=unknown",
-                            "openChest minutsRemaining=1.5 openMethod=timerEnd",
-                            "interstitialMissedRetry reason=none mode=arcade"));
+    EXPECT_THAT(
+        events.Lines(),
+        ElementsAre("levelCompleted folder=nullOrEmpty file=/01 firstTimeCompleted=True",
+                    "autoSetSettingsQuality quality=eMedium deviceModel=Box cpuSpeed=>2000 baseWidth=540 highFps=>55",
+                    "levelHintReplayPressed levelName=unknown",
+                    "inAppPurchase id=gems isRestore=False transactionId=unknown source=unknown",
+                    "openChest minutsRemaining=1.5 openMethod=timerEnd",
+                    "interstitialMissedRetry reason=none mode=arcade"));
 
     AddUserProperty("age", 30, false);
     const BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
@@ -47,12 +48,14 @@ TEST_F(Analytics, PlayingALevelIsReported) {
     Moves("l");
     WaitForInput();
     Moves("r");
-    for (const char* event : {"game_launched", "newSave", "levelStarted folder=Wood_Start", "levelRetried", "levelCompleted"})
+    for (const char* event :
+         {"game_launched", "newSave", "levelStarted folder=Wood_Start", "levelRetried", "levelCompleted"})
         EXPECT_THAT(events.Lines(), Contains(StartsWith(event)));
 }
 
 TEST(AppVersion, IsTwoDigitsAPart) {
-    for (const auto& [text, number] : {std::pair("2.10.3", 21003), {"1.2", 10200}, {"1.2.3b", 10200}, {"1.2.3.4", 1020304}, {"", 0}}) {
+    for (const auto& [text, number] :
+         {std::pair("2.10.3", 21003), {"1.2", 10200}, {"1.2.3b", 10200}, {"1.2.3.4", 1020304}, {"", 0}}) {
         ThePlatform().device.gameVersion = text;
         EXPECT_EQ(GetAppVersionInt(), number) << text;
     }

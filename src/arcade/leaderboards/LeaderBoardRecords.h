@@ -6,6 +6,11 @@ namespace LeaderBoardsCore {
 
 class LeaderBoardLeague;
 
+/// The code by which the score server knows this platform.
+constexpr int GetPlaftormId() {
+    return 0;
+}
+
 /// One row of a leaderboard.
 class ScoreEntry final : public BinaryDeserialiazable {
 public:

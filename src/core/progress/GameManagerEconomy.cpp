@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ bool GameManager::BuyEnergyRefill() {
     if (!IsGodMode() && !TakeGems(CONST_ENERGY_REFILL_COST))
         return false;
     save->IncreaseEnergyValue(CONST_MAX_ENERGY, false);
+    if (!IsGodMode())
+        AnalyticsHelper::EnergyRefillWithGems();
     SaveUserData(false, true);
     return true;
 }

@@ -10,6 +10,8 @@
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Log.h"
+#include "services/ads/AdsData.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 
@@ -58,6 +60,13 @@ EReturnToMapReason WhyPlayStopsAfter(const LevelDefData& level) {
     return level.mRegionIdLinked.empty() ? eOther : eBranchLocked;
 }
 
+void ReportFinished(const LevelDefData& def, bool isFirstTime) {
+    AnalyticsHelper::LevelCompleted(LevelManager::sGameMode, def.Folder(), def.mFileName, isFirstTime);
+    const std::shared_ptr<Level> level = LevelManager::currentLevel();
+    AdsData::GetAdsData().IncrementPoints(AdsData::eAction::ACTION_LEVEL_FINISHED,
+                                          level ? level->GetElapsedTime(true) : 0);
+}
+
 }  // namespace
 
 UserData_Level* GameManager::GetUserDataLevel(const LevelDefData* def, bool createNewOneIfNotExists) {
@@ -100,6 +109,7 @@ bool GameManager::SetLevelCompleted(const LevelDefData* def, int nbKeyCollected,
 
     if (Player::sInstance && !Player::sInstance->mCheatedCompleted)
         MoveCollection::GetInstance().SetLevelCompleted(nbStarsCollected);
+    ReportFinished(*def, isFirstWin);
     return tookEnergy;
 }
 
@@ -108,9 +118,11 @@ void GameManager::SkipLevel(const LevelDefData* def) {
     if (!record)
         return;
     record->mIsSkipped = true;
+    const bool isFirstTime = !record->mIsCompleted;
     UnlockLevelAfter(*def);
     RecalculateTmpData();
     SaveUserData(false, true);
+    ReportFinished(*def, isFirstTime);
 }
 
 void GameManager::HintLevel(const LevelDefData* def) {

@@ -75,6 +75,7 @@ void GameManager::LoadUserData(std::string_view filename) {
         mUserData = ReadSave(GetSaveName());
     if (!mUserData) {
         mUserData = std::make_shared<UserData_Global>();
+        AnalyticsHelper::NewSave();
         mUserData->mVersionNewSaveCreated = AnalyticsHelper::GetAppVersionInt();
     }
     _InitializegameData();

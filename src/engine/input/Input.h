@@ -28,7 +28,7 @@ namespace Input {
 bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
-bool WasTyped(Key key);  ///< Pressed, or repeating because it is held.
+bool WasTyped(Key key);     ///< Pressed, or repeating because it is held.
 void MuteKeys(bool muted);  ///< While muted, the four above answer false; `Events` still lists the keys.
 
 bool IsHeld(MouseButton button);

@@ -10,6 +10,7 @@
 #include "level/movement/KeyboardController.h"
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/Dialogs.h"
 
 REGISTER_COMPONENT(LevelManager);
@@ -86,6 +87,9 @@ void LevelManager::OnLevelLoaded() {
     if (mTouchController)
         mTouchController->mAssisted = !level->mDisableAssistedJump;
     EnableControls(eDisabledControlPriority::levelEnd, 0);
+
+    if (const LevelDefData* definition = level->mLevelDataDefinition)
+        AnalyticsHelper::LevelStarted(sGameMode, definition->Folder(), definition->mFileName);
 
     const bool isVeryFirstLoad = std::exchange(mIsVeryFirstLoad, false);
     mLevelLoadedListeners.ForEach([&](auto& listener) { listener.OnLevelLoaded(*level, isVeryFirstLoad); });

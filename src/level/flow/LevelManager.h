@@ -79,6 +79,7 @@ public:
     bool LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool canReturnToMap);
     void ReloadCurrentLevel();
     void SkipLevel(bool usedCristals, bool levelAlreadyFinished);
+    void PlayHintLevel(bool usedCristals, bool hintAlreadyAquired);
     void GodModeSkipLevel();  ///< Wins the level for a developer; with Left Shift, without its star.
     bool DebugLoadLevel(LevelDefData* levelData);
     bool NextLevelHasTimeAttack() const;

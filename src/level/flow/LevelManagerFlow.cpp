@@ -183,13 +183,24 @@ void LevelManager::ReloadCurrentLevel() {
         ++record->mResetCount;
 }
 
-void LevelManager::SkipLevel(bool /*usedCristals*/, bool /*levelAlreadyFinished*/) {
+void LevelManager::SkipLevel(bool usedCristals, bool levelAlreadyFinished) {
     if (!mCurrentLevel || !PlaysWorldLevels())
         return;
+    if (!levelAlreadyFinished)
+        AnalyticsHelper::SkipDone(usedCristals, mCurrentLevelDefinitionData);
     GameManager::SkipLevel(mCurrentLevelDefinitionData);
     SaveLevelStats();
     mCurrentLevel->Unload(true, false, 1);
     LoadNextLevel(false, false, true);
+}
+
+void LevelManager::PlayHintLevel(bool usedCristals, bool hintAlreadyAquired) {
+    if (!mCurrentLevel || !PlaysWorldLevels())
+        return;
+    if (!hintAlreadyAquired && mCurrentLevel->mLevelDataDefinition) {
+        AnalyticsHelper::HintPurchased(usedCristals, mCurrentLevel->mLevelDataDefinition);
+        GameManager::HintLevel(mCurrentLevel->mLevelDataDefinition);
+    }
 }
 
 void LevelManager::GodModeSkipLevel() {

@@ -7,6 +7,7 @@
 #include "level/movement/GridMovementManager.h"
 #include "level/player/Player.h"
 #include "presentation/helpers/SpriteColorController.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 REGISTER_COMPONENT(LevelHelperManager);
 
@@ -67,10 +68,12 @@ void LevelHelperManager::SelectHelperData(const std::string& levelId) {
     mSelectedData = designed != mData.end() ? *designed : LevelHelperData{levelId};
 }
 
-void LevelHelperManager::StartIfneeded(const std::string&, int tryCount) {
+void LevelHelperManager::StartIfneeded(const std::string& levelId, int tryCount) {
     const int earlier = mSelectedData.mStartAtTryOverride;
     const int firstTry = earlier >= 1 ? std::min(earlier, mStartAtTry) : mStartAtTry;
     Walk(tryCount >= firstTry ? mSelectedData : LevelHelperData{});
+    if (mCurrentHelperData.HasData())
+        AnalyticsHelper::LevelHelperEvent(levelId, tryCount > firstTry);
 }
 
 void LevelHelperManager::Walk(LevelHelperData path) {

@@ -5,9 +5,12 @@
 #include "level/flow/ModeTimeAttack.h"
 #include "level/grid/Level.h"
 #include "level/player/CharacterPower.h"
+#include "level/world/LevelDefData.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/screen/BatterySaverManager.h"
 #include "presentation/water/WaterTrigger.h"
+#include "services/ads/AdsData.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 
@@ -76,6 +79,7 @@ bool Player::OnDied(eDeathType deathType) {
     if (death.trigger)
         TriggerAnim(death.trigger);
     mPendingRespawn = StartRoutine(DelayedRespawn(death.secondsToRespawn));
+    AdsData::GetAdsData().IncrementPoints(AdsData::eAction::ACTION_RETRY, 0);
     return true;
 }
 
@@ -109,6 +113,8 @@ void Player::Respawn() {
     ResetState();
     PlayRespawn();
     mPendingPower = StartRoutine(OnPlayerRespawned(POWER_DELAY));
+    if (const LevelDefData* definition = level->mLevelDataDefinition)
+        AnalyticsHelper::LevelRetried(LevelManager::sGameMode, definition->Folder(), definition->mFileName);
 }
 
 Routine Player::OnPlayerRespawned(float delay) {

@@ -42,6 +42,10 @@ void LevelDefData::PlayMusic() const {
         AudioManager::PlayMusic("Level1", 1, true, MUSIC_FADE_MS);
 }
 
+std::string LevelDefData::Folder() const {
+    return mParentRegion ? mParentRegion->mRootFolder : "";
+}
+
 std::string LevelDefData::GetLevelNamePath() const {
     return mParentRegion ? mParentRegion->mRootFolder + "/" + mFileName : mFileName;
 }

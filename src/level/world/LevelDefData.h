@@ -15,6 +15,7 @@ struct LevelDefData {
 
     /// Its file under "LevelsDatas/": the region's folder, a slash and the file name.
     std::string GetLevelNamePath() const;
+    std::string Folder() const;  ///< Its region's.
     /// The next level of its region, or else the first of the next region; null at the end of the chain.
     LevelDefData* GetNextLinearLevel() const;
     const DisplayUILevel_Themed* GetUILevelThemed() const;  ///< With its override. Null without a game manager.

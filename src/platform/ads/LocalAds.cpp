@@ -1,5 +1,8 @@
 #include "platform/ads/LocalAds.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Platform.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "level/input/TouchController.h"
 #include "platform/Platform.h"
 #include "presentation/screen/BatterySaverManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 
@@ -78,4 +79,9 @@ void AutoQualityManager::Finish() {
     BatterySaverManager::Setup();
     PersistentSettings::SaveSettings();
     ThePlatform().settings.SetInt(DONE_KEY, 1);
+
+    const Device& device = ThePlatform().device;
+    if (const GameManager* game = GameManager::sInstance)
+        AnalyticsHelper::AutomaticQualitySettings(game->mCurrentQuality, device.model, device.processorMhz,
+                                                  static_cast<int>(game->mScreenSizeWidth), mTally.AverageRate());
 }

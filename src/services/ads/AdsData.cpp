@@ -34,7 +34,8 @@ int AdsData::IncrementPoints(eAction action, float playDurationInSeconds) {
     if (!ads)
         return mPointsAmount;
     const AdsParam& row = ads->GetParams();
-    int amount = std::array{row.mRetryLevelPoints, row.mExitLevelPoints, row.mEndLevelPoints}[static_cast<size_t>(action)];
+    int amount =
+        std::array{row.mRetryLevelPoints, row.mExitLevelPoints, row.mEndLevelPoints}[static_cast<size_t>(action)];
     if (playDurationInSeconds > 0 && ads->CountsPlayTime())
         amount += static_cast<int>(playDurationInSeconds / 60) * ADS_POINTS_PER_MINUTE_PLAYED;
     return IncreasePoint(amount);

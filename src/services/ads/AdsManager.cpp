@@ -1,12 +1,13 @@
 #include "services/ads/AdsManager.h"
 
 #include "core/GameManager.h"
+#include "core/Surviving.h"
+#include "core/items/GameItem.h"
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
 #include "engine/widgets/controls/Button.h"
 #include "platform/Platform.h"
 #include "services/ads/NetworkAdsProvider.h"
@@ -15,6 +16,7 @@
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/messages/Toaster.h"
+#include "ui/offers/InternalAdsDialog.h"
 
 REGISTER_COMPONENT(AdsManager);
 
@@ -29,7 +31,7 @@ bool OwnsAdRemover() {
 }
 
 bool AreAdsWanted() {
-    return !OwnsAdRemover() && GameManager::adsEnabled();
+    return !OwnsAdRemover() && GameManager::sInstance && GameManager::sInstance->adsEnabled();
 }
 
 int LevelsCompleted() {
@@ -42,10 +44,9 @@ int MainAreaLevelsCompleted() {
     return save ? save->mAreaMain.mTmpNbTotalLevelCompleted : 0;
 }
 
-bool HasSomethingToOffer(const Template& placeHolder) {
-    const std::unique_ptr<SceneObject> unshown = placeHolder.Build();
-    const auto* offer = unshown->GetComponent<InternalAdsDialog>();
-    return offer && (!offer->mAttachedItem || GameItemManager::GetItemAmount(offer->mAttachedItem->mId) < 1);
+bool OffersWhatIsOwned(const DialogSource& placeHolder) {
+    const std::shared_ptr<GameItem> item = InternalAdsDialog::AttachedItemOf(placeHolder);
+    return item && GameItemManager::GetItemAmount(item->mId) >= 1;
 }
 
 void Run(const AdsManager::Action& action) {
@@ -70,11 +71,8 @@ void AdsManager::Describe(Fields& fields) {
 }
 
 void AdsManager::OnCreate() {
-    if (sInstance)
-        return GetObject().Destroy();
-    sInstance = this;
-    GetObject().SurviveSceneChanges();
-    mAdsProvider = std::make_unique<NetworkAdsProvider>();
+    if (BecomeSurvivingInstance(*this, sInstance))
+        mAdsProvider = std::make_unique<NetworkAdsProvider>();
 }
 
 void AdsManager::StartAdsProvider() {
@@ -165,7 +163,7 @@ bool AdsManager::ShowSupportDevIncentiveIfNeeded(const Action& onAddFinished) {
     mSupportDevLastTriggerLevel = MainAreaLevelsCompleted();
     mSupportIncentiveTriggeredPreviously = true;
     ThePlatform().settings.SetInt(PREFS_SUPPORT_DEV_SHOWN, 1);
-    Dialogs::sInstance->ShowInternalAds(mSupportDevIncentive, onAddFinished);
+    Dialogs::sInstance->ShowInternalAds(*mSupportDevIncentive, onAddFinished);
     return true;
 }
 
@@ -177,8 +175,8 @@ bool AdsManager::StaticShowInterstitialPlaceHolder(Action onAdClosedCallback) {
 }
 
 bool AdsManager::ShowInterstitialPlaceHolder(Action onAdClosedCallback) {
-    std::vector<std::shared_ptr<Template>> candidates = mInterstitialPlaceHolders;
-    std::erase_if(candidates, [](const auto& offer) { return !offer || !HasSomethingToOffer(*offer); });
+    std::vector<DialogSource> candidates = mInterstitialPlaceHolders;
+    std::erase_if(candidates, OffersWhatIsOwned);
     if (candidates.empty() || !Dialogs::sInstance) {
         Run(onAdClosedCallback);
         return false;
@@ -209,7 +207,8 @@ void AdsManager::SetUpRewardedAdButton(RewardedAdButton& adButton, eRewardType r
                                        IOnRewardedVideoWatched& listener) {
     mRewardButtonList.push_back({&adButton, rewardtype});
     if (Button* button = adButton.GetButton())
-        button->Clicked().Add(this, [this, rewardtype, told = RewardListener(&listener)] { ShowRewarded(rewardtype, told.Get()); });
+        button->Clicked().Add(
+            this, [this, rewardtype, told = RewardListener(&listener)] { ShowRewarded(rewardtype, told.Get()); });
 }
 
 void AdsManager::RemoveRewardedAdButton(RewardedAdButton& adButton, eRewardType) {

@@ -3,15 +3,16 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "services/ads/AdsData.h"
 #include "services/ads/RewardType.h"
+#include "ui/dialogs/DialogSource.h"
 
 class AdsProvider;
 class RewardedAdButton;
-class Template;
 
 /// Decides when the player sees an ad, and what stands in for one. It lives for the whole run.
 class AdsManager : public Component {
@@ -77,8 +78,8 @@ private:
     std::array<int, 4> mShowBuyIncentiveEvery{3, 15, 30, 50};
     int mPointNeededForAd = 9;
     std::vector<AdsParam> mAdParams;  // By rising limit.
-    std::vector<std::shared_ptr<Template>> mInterstitialPlaceHolders;
-    std::shared_ptr<Template> mSupportDevIncentive;
+    std::vector<DialogSource> mInterstitialPlaceHolders;
+    std::optional<DialogSource> mSupportDevIncentive;
     std::vector<int> mTriggerAtFinishedLevels;  // Of the main area, rising.
 
     std::unique_ptr<AdsProvider> mAdsProvider;

@@ -12,7 +12,7 @@ constexpr int MUSIC_FADE_MS = 600;
 constexpr float AD_VOLUME = 0.8f;  // Of the music's.
 
 std::string Unit(const std::string& name) {
-    return ThePlatform().configuration.Text("ads.units." + name);
+    return ThePlatform().configuration.Text("adUnits." + name);
 }
 
 // Having no ad is an everyday thing, so none of this is more than a debug message.
@@ -87,11 +87,15 @@ AdRequest NetworkAdsProvider::RequestFor(AdFormat format) const {
     if (!mShowPersonalizedAds)
         request.extras["npa"] = "1";
     if (format == AdFormat::Interstitial) {
-        request.unitId = mTestMode ? mTestAdInterstitialUnitId : mIsAtLeast18 ? mAdInterstitialUnitId : mChildrenAdInterstitialUnitId;
+        request.unitId = mTestMode      ? mTestAdInterstitialUnitId
+                         : mIsAtLeast18 ? mAdInterstitialUnitId
+                                        : mChildrenAdInterstitialUnitId;
         if (mIsAtLeast18)
             request.extras["max_ad_content_rating"] = "T";
     } else {
-        request.unitId = mTestMode ? mTestAdRewardedUnitId : mIsAtLeast18 ? mAdRewardedUnitId : mChildrenAdRewardedUnitId;
+        request.unitId = mTestMode      ? mTestAdRewardedUnitId
+                         : mIsAtLeast18 ? mAdRewardedUnitId
+                                        : mChildrenAdRewardedUnitId;
         if (!mIsAtLeast18)
             request.extras["max_ad_content_rating"] = "PG";
     }
@@ -129,8 +133,9 @@ void NetworkAdsProvider::Show(Slot& slot, void (NetworkAdsProvider::*onOver)()) 
     mIsShowing = true;
     AudioManager::PauseMusic(MUSIC_FADE_MS);
     ThePlatform().ads->SetVolume(AudioManager::GetMusicVolume() * AD_VOLUME);
-    ThePlatform().ads->Show(*std::exchange(slot.ad, std::nullopt),
-                            {Queued<const std::string&, int>(reward), Queued<>(finish), Queued<const std::string&>(fail)});
+    ThePlatform().ads->Show(
+        *std::exchange(slot.ad, std::nullopt),
+        {Queued<const std::string&, int>(reward), Queued<>(finish), Queued<const std::string&>(fail)});
 }
 
 bool NetworkAdsProvider::ShowOrPrepareInterstitial(AdsManager::Action onAddFinishedCallback) {

@@ -31,8 +31,10 @@ void Send(std::string_view event, const std::vector<Property>& properties = {}) 
     TrackEvent(event, table);
 }
 
-void SendLevelEvent(std::string_view event, std::string_view folder, std::string_view file, std::vector<Property> more = {}) {
-    more.insert(more.begin(), {{"folder", folder.empty() ? "nullOrEmpty" : folder}, {"file", fmt::format("{}/{}", folder, file)}});
+void SendLevelEvent(std::string_view event, std::string_view folder, std::string_view file,
+                    std::vector<Property> more = {}) {
+    more.insert(more.begin(),
+                {{"folder", folder.empty() ? "nullOrEmpty" : folder}, {"file", fmt::format("{}/{}", folder, file)}});
     Send(event, more);
 }
 
@@ -71,7 +73,8 @@ void ApplicationOpenedFromNotif(int notifId) {
 }
 
 void DisableEmojiInNotif() {
-    Send(NOTIF_EMOJI_DISABLED, {{"deviceModel", ThePlatform().device.model}, {"os", ThePlatform().device.operatingSystem}});
+    Send(NOTIF_EMOJI_DISABLED,
+         {{"deviceModel", ThePlatform().device.model}, {"os", ThePlatform().device.operatingSystem}});
 }
 
 void NewSave() {
@@ -86,12 +89,17 @@ void SettingsOpened() {
     Send(SETTINGS_OPENED);
 }
 
-void UserSwitchedQualitySettings(EQuality quality) {
+void UserSwitchedQualitySettings(GameManager::EQuality quality) {
     Send(QUALITY_SETTINGS_USER_SWITCHED, {{"quality", quality}});
 }
 
-void AutomaticQualitySettings(EQuality quality, std::string_view deviceModel, int cpuSpeed, int baseWidth, int highFps) {
-    Send(QUALITY_SETTINGS_AUTO_SET, {{"quality", quality}, {"deviceModel", deviceModel}, {"cpuSpeed", Above(cpuSpeed, 500)}, {"baseWidth", baseWidth}, {"highFps", Above(highFps, 5)}});
+void AutomaticQualitySettings(GameManager::EQuality quality, std::string_view deviceModel, int cpuSpeed, int baseWidth,
+                              int highFps) {
+    Send(QUALITY_SETTINGS_AUTO_SET, {{"quality", quality},
+                                     {"deviceModel", deviceModel},
+                                     {"cpuSpeed", Above(cpuSpeed, 500)},
+                                     {"baseWidth", baseWidth},
+                                     {"highFps", Above(highFps, 5)}});
 }
 
 void TosShown() {
@@ -212,7 +220,9 @@ void InAppPurchaseClick(std::string_view itemId, std::string_view source) {
 }
 
 void InAppPurchase(std::string_view itemId, bool isRestore, std::string_view transactionID, std::string_view source) {
-    Send(IN_APP_PURCHASE, {{"id", itemId}, {"isRestore", isRestore}, {"transactionId", Known(transactionID)}, {"source", Known(source)}});
+    Send(
+        IN_APP_PURCHASE,
+        {{"id", itemId}, {"isRestore", isRestore}, {"transactionId", Known(transactionID)}, {"source", Known(source)}});
     AddUserProperty("inAppPurchase", true, true);
 }
 
@@ -246,7 +256,11 @@ void ArcadeRetry(bool runCompleted, int bonuses) {
 }
 
 void ArcadeCompleted(int time, int score, int levelCompleted, int totalRunCount, int rank) {
-    Send(ARCADE_COMPLETED, {{"time", time}, {"score", score}, {"levelCompleted", levelCompleted}, {"totalRunCount", totalRunCount}, {"rank", rank}});
+    Send(ARCADE_COMPLETED, {{"time", time},
+                            {"score", score},
+                            {"levelCompleted", levelCompleted},
+                            {"totalRunCount", totalRunCount},
+                            {"rank", rank}});
 }
 
 void ArcadeExit(bool runCompleted) {

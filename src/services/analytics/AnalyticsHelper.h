@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/settings/Quality.h"
+#include "core/GameManager.h"
 #include "level/flow/LevelManager.h"
 #include "services/ads/RewardType.h"
 
@@ -19,6 +19,8 @@ using Properties = std::vector<std::pair<std::string_view, std::string>>;
 /// Every event ends here. It goes no further unless a `Backend` is set, and the game sets none.
 void TrackEvent(std::string_view evenName, const Properties& properties = {});
 std::function<void(std::string_view, const Properties&)>& Backend();
+
+inline constexpr const char* ENERGY_SWITCH_KEY = "JHG2JTasd_666";
 
 /// Whether levels cost energy. It is read once, and holds for the run.
 bool IsEnergyEnabled();
@@ -48,8 +50,9 @@ void DisableEmojiInNotif();
 void NewSave();
 void LoadSaveFromCloud();
 void SettingsOpened();
-void UserSwitchedQualitySettings(EQuality quality);
-void AutomaticQualitySettings(EQuality quality, std::string_view deviceModel, int cpuSpeed, int baseWidth, int highFps);
+void UserSwitchedQualitySettings(GameManager::EQuality quality);
+void AutomaticQualitySettings(GameManager::EQuality quality, std::string_view deviceModel, int cpuSpeed, int baseWidth,
+                              int highFps);
 void TosShown();
 void TosAccepted();
 void AgeSelected(bool atLeast18, int age);

@@ -2,7 +2,7 @@
 
 #include <fmt/chrono.h>
 
-#include "arcade/leaderboards/LeaderBoardsCore.h"
+#include "arcade/leaderboards/LeaderBoardRecords.h"
 #include "core/Dates.h"
 #include "core/GameManager.h"
 #include "core/userdata/UserData_Global.h"
@@ -35,7 +35,8 @@ bool IsDue(int64_t size, int64_t nowMs) {
     static const int64_t sMinDelaySendToServer = settings.GetInt(LEAST_DELAY_KEY, 120000);
     if (size <= sMinSizeLog_SendToServer)
         return false;
-    sMinSizeLog_SendToServer = std::min<int64_t>(2 * sMinSizeLog_SendToServer, settings.GetInt(LEAST_SIZE_CAP_KEY, 1024));
+    sMinSizeLog_SendToServer =
+        std::min<int64_t>(2 * sMinSizeLog_SendToServer, settings.GetInt(LEAST_SIZE_CAP_KEY, 1024));
     settings.SetInt64(LEAST_SIZE_KEY, sMinSizeLog_SendToServer);
     return settings.GetInt64(LAST_TIME_KEY) < nowMs - sMinDelaySendToServer;
 }
@@ -57,9 +58,10 @@ std::vector<std::string> ListCopies(Files& files) {
 
 std::string ClosingLines(const UserData_Global& save) {
     const Device& device = ThePlatform().device;
-    const std::string jumps = fmt::format("{:%y%m%d %H:%M:%S};jumpFromPlayer;{};{};\n", ThePlatform().clock->LocalCalendar(),
-                                          std::exchange(TouchController::sTotalJumpForAnalytics, 0),
-                                          std::exchange(TouchController::sJumpFromPlayerForAnalytics, 0));
+    const std::string jumps =
+        fmt::format("{:%y%m%d %H:%M:%S};jumpFromPlayer;{};{};\n", ThePlatform().clock->LocalCalendar(),
+                    std::exchange(TouchController::sTotalJumpForAnalytics, 0),
+                    std::exchange(TouchController::sJumpFromPlayerForAnalytics, 0));
     return jumps + fmt::format("{{id:\"{}\", pl:{}, app:\"{}\", src:\"\", lan:\"{}\", cou:\"{}\", adrem:{:d} }}\n",
                                save.mUserVantrelUniqueID, LeaderBoardsCore::GetPlaftormId(), device.gameVersion,
                                device.language, save.mUserCountry, save.AdRemoverEnabled());
