@@ -24,7 +24,8 @@ State& TheState() {
 }
 
 spdlog::level::level_enum LevelOf(Severity severity) {
-    constexpr std::array LEVELS{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    constexpr std::array LEVELS{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err,
+                                spdlog::level::off};
     return LEVELS[static_cast<size_t>(severity)];
 }
 

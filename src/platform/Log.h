@@ -8,7 +8,7 @@
 /// The log goes to standard error. Messages are fmt formats: `Log::Error("Cannot load {}", path)`.
 namespace Log {
 
-enum class Severity { Debug, Info, Warning, Error };
+enum class Severity { Debug, Info, Warning, Error, Silence };  ///< The last only as a threshold.
 
 void Write(Severity severity, std::string_view message);
 

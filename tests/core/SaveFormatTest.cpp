@@ -173,7 +173,7 @@ TEST(SaveFormat, RefusesAFileThatWouldUnfoldWithoutMeasure) {
 TEST(SlowSaveFormat, DamagedSavesAreReadOrRefused) {
     const Bytes sound = PersistentStorage::data2bin(*FullSave(2));
     RandomStream random(1);
-    Log::SetThreshold(static_cast<Log::Severity>(static_cast<int>(Log::Severity::Error) + 1));
+    Log::SetThreshold(Log::Severity::Silence);
     int read = 0;
     for (int round = 0; round < 100'000; ++round) {
         Bytes file = sound;
