@@ -7,6 +7,7 @@
 #include "core/settings/PersistentSettings.h"
 #include "core/userdata/UserData_Global.h"
 #include "platform/Log.h"
+#include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/messages/Toaster.h"
@@ -152,6 +153,7 @@ void GameManager::TakeCloudSave(std::shared_ptr<UserData_Global> cloudSave) {
     SaveUserData(true, false);
     _InitializegameData();
     AllowUploads();
+    UIResourcesValueManager::AskForValuesUpdate(false);
     if (LevelFader::sInstance)
         LevelFader::sInstance->fadeToLevel("Menu", false, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "ui/counters/UIResourcesValueManager.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ void GameManager::ReloadUserData(std::string_view filename) {
     DropUserData();
     GetUserdata(filename)->mUserCountry = country;
     LevelManager::ClearReturnToMapReason();
+    UIResourcesValueManager::AskForValuesUpdate(false);
 }
 
 void GameManager::IncreaseUserDemoCounter() {

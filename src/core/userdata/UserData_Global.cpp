@@ -9,6 +9,7 @@
 #include "platform/Guid.h"
 #include "platform/Log.h"
 #include "services/achievements/VantrelAchievements.h"
+#include "ui/counters/UIResourcesValueManager.h"
 
 namespace {
 
@@ -192,24 +193,30 @@ bool UserData_Global::DecreaseEnergyValue() {
     if (mCurrentEnergy == GameManager::CONST_MAX_ENERGY)
         mLastConsumeTimestampSeconds = GameManager::GetCurrentUTCTimeStampInSeconds();
     mCurrentEnergy = std::max(mCurrentEnergy, 1) - 1;
+    if (UIResourcesValueManager::sInstance)
+        UIResourcesValueManager::sInstance->UpdateEnergyValue();
     return true;
 }
 
-bool UserData_Global::IncreaseEnergyValue(int amount, bool /*fromReward*/) {
+bool UserData_Global::IncreaseEnergyValue(int amount, bool fromReward) {
     if (!SpendsEnergy() || amount == 0)
         return false;
     const int before = mCurrentEnergy;
     mCurrentEnergy = static_cast<int>(std::clamp<int64_t>(int64_t{before} + amount, 0, GameManager::CONST_MAX_ENERGY));
+    if (!fromReward && UIResourcesValueManager::sInstance)
+        UIResourcesValueManager::sInstance->UpdateEnergyValue();
     return mCurrentEnergy != before;
 }
 
-int UserData_Global::ModifyCurrencyAmount(int delta, bool saveCloudNow, bool /*isFromReward*/) {
+int UserData_Global::ModifyCurrencyAmount(int delta, bool saveCloudNow, bool isFromReward) {
     if (delta < 0)
         mCurrencyUsed -= delta;
     mCurrencyAmount += delta;
     if (saveCloudNow)
         GameManager::SaveUserData_ForceNextCloudSave();
     GameManager::SaveUserData(false, true);
+    if (!isFromReward)
+        UIResourcesValueManager::AskForValuesUpdate(false);
     return mCurrencyAmount;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Describe.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/screen/BatterySaverManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/Dialogs.h"
 
 REGISTER_COMPONENT(Dialog);
@@ -27,6 +28,7 @@ void Dialog::Describe(Fields& fields) {
     OPERATION(Close);
     OPERATION(ForceClose);
     OPERATION(CloseOnBackAction);
+    OPERATION(TriggerBuyGameBtnAnalytic);
 }
 
 void Dialog::CustomAwake() {
@@ -66,6 +68,10 @@ void Dialog::Close(bool instant, bool playAudio, bool) {
 void Dialog::ReplayShow() {
     mShown = true;
     Play("ShowNoFade");
+}
+
+void Dialog::TriggerBuyGameBtnAnalytic() {
+    AnalyticsHelper::BuyGameButtonClicked(mOpenSource);
 }
 
 void Dialog::Play(std::string_view state) {

@@ -27,6 +27,7 @@ public:
 
     /// Where an offer was opened from, for the report of its buy button.
     void SetOpenSource(std::string source) { mOpenSource = std::move(source); }
+    void TriggerBuyGameBtnAnalytic();
 
     void Describe(Fields& fields) override;
     void OnCreate() final { CustomAwake(); }

@@ -3,6 +3,11 @@
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/consent/PrivacyPolicyAndTosConsent.h"
+#include "ui/consent/AgeSelectionDialog.h"
+#include "ui/consent/TosDialog.h"
+#include "ui/counters/RefillEnergyDialog.h"
 #include "ui/dialogs/CurrencyPanel.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/localization/LocalizationManager.h"
@@ -40,12 +45,15 @@ void AppendOnce(std::vector<Ref<Dialog>>& list, Dialog& dialog) {
 
 void Dialogs::Describe(Fields& fields) {
     FIELD(mYesNoDialog);
+    FIELD(mTosDialog);
     FIELD(mEnergyRefillDialog);
+    FIELD(mInviteToRateDialog);
     FIELD(mBuyGameDialog);
     FIELD(mGlobalMapDialog);
     FIELD(mInfiniteModeDialog);
     FIELD(mCurrencyPanel);
     FIELD(mOkDialog);
+    FIELD(mAgeSelectDialog);
     FIELD(mSpecialOfferDialog);
     FIELD(mQrCodeDialog);
     FIELD(mPowerIncentiveDialog);
@@ -57,6 +65,8 @@ void Dialogs::Describe(Fields& fields) {
     OPERATION_WITH(std::string, ShowOkDialog);
     OPERATION_WITH(std::string, ShowBuyGameDialog);
     OPERATION(CloseAllDialogs);
+    OPERATION(InviteToRate);
+    OPERATION(ShowEnergyRefillDialog);
     OPERATION(CreateAndShowSpeicalOfferDialog);
     OPERATION(CreateAndShowQRCodeDialog);
     OPERATION(CreateAndShowSkipLevelDialog);
@@ -133,6 +143,31 @@ Dialog* Dialogs::ShowYesNoDialog(const std::string& title, Action onYes, Action 
     return dialog;
 }
 
+void Dialogs::ShowPrivacyDialogsOrContinue(Action callback) {
+    if (!PrivacyPolicyAndTosConsent::UserHasAccepted()) {
+        if (mTosDialog)
+            mTosDialog->ShowTosDialog(std::move(callback));
+    } else if (!PrivacyPolicyAndTosConsent::IsUserAgeSet()) {
+        CreateAndShowAgeSelectDialog(std::move(callback));
+    } else if (callback) {
+        callback();
+    }
+}
+
+void Dialogs::CreateAndShowAgeSelectDialog(Action onAgeSelected) {
+    if (auto* dialog = Create<AgeSelectionDialog>(mAgeSelectDialog, SceneObjectFate::Survives))
+        dialog->Show(std::move(onAgeSelected));
+}
+
+void Dialogs::InviteToRate() {
+    Show(mInviteToRateDialog);
+}
+
+void Dialogs::ShowEnergyRefillDialog() {
+    if (mEnergyRefillDialog)
+        mEnergyRefillDialog->ShowIfNotFull();
+}
+
 void Dialogs::HideRefillEnergyDialog() {
     Close(mEnergyRefillDialog);
 }
@@ -143,6 +178,7 @@ void Dialogs::ShowBuyGameDialog(const std::string& source) {
     } else if (mBuyGameDialog) {
         mBuyGameDialog->Show();
         mBuyGameDialog->SetOpenSource(source);
+        AnalyticsHelper::BuyGameDialogDisplayed(source);
     }
 }
 

@@ -9,6 +9,8 @@
 
 class CurrencyPanel;
 class Dialog;
+class RefillEnergyDialog;
+class TosDialog;
 class YesNoDialog;
 
 /// The scene's dialog manager, through which everything opens dialogs. An entry point whose dialog the scene does not
@@ -33,7 +35,13 @@ public:
     void ShowOkDialog(const std::string& content);
     static Dialog* ShowYesNoDialog(const std::string& title, Action onYes, Action onNo, bool cancelable);
 
+    /// Asks whichever of the terms and the age is not answered yet, then runs `callback`.
+    void ShowPrivacyDialogsOrContinue(Action callback);
+    void CreateAndShowAgeSelectDialog(Action onAgeSelected);
+
     // Offers.
+    void InviteToRate();
+    void ShowEnergyRefillDialog();  ///< Nothing at full energy.
     void HideRefillEnergyDialog();
     void ShowBuyGameDialog(const std::string& source);  ///< Without a network it says so instead.
     void HideBuyGameDialog();
@@ -78,13 +86,16 @@ private:
     static inline std::vector<Ref<Dialog>> sDynamicallyCreatedDialogs;
 
     Ref<YesNoDialog> mYesNoDialog;
-    Ref<Dialog> mEnergyRefillDialog;
+    Ref<TosDialog> mTosDialog;
+    Ref<RefillEnergyDialog> mEnergyRefillDialog;
+    Ref<Dialog> mInviteToRateDialog;
     Ref<Dialog> mBuyGameDialog;
     Ref<Dialog> mGlobalMapDialog;
     Ref<Dialog> mInfiniteModeDialog;
     Ref<CurrencyPanel> mCurrencyPanel;
 
     DialogSource mOkDialog;
+    DialogSource mAgeSelectDialog;
     DialogSource mSpecialOfferDialog;
     DialogSource mQrCodeDialog;
     DialogSource mPowerIncentiveDialog;

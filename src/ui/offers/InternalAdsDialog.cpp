@@ -1,5 +1,6 @@
 #include "ui/offers/InternalAdsDialog.h"
 
+#include "core/items/GameItem.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
 #include "platform/Log.h"
@@ -22,6 +23,7 @@ std::shared_ptr<GameItem> InternalAdsDialog::AttachedItemOf(const DialogSource& 
 
 void InternalAdsDialog::Describe(Fields& fields) {
     Dialog::Describe(fields);
+    FIELD(mAttachedItem);
     OPERATION(CloseWithCallBack);
 }
 

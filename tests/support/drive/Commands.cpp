@@ -7,10 +7,12 @@
 
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
+#include "support/DialogCatalog.h"
 #include "support/LevelPlay.h"
 #include "support/TestGame.h"
 #include "support/drive/State.h"
 #include "support/drive/Words.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace {
 
@@ -56,6 +58,19 @@ void SwipeAsTold(TestGame& game, Words& words) {
     if (direction == GridDirection::none || (cells != 1 && cells != 2))
         throw std::runtime_error("a swipe goes forward, backward, left or right, by 1 or 2");
     Swipe(game, direction, cells == 2);
+}
+
+void ShootDialogs(TestGame& game, Words& words) {
+    const std::string prefix = words.Word();
+    if (!Dialogs::sInstance)
+        throw std::runtime_error("this scene has no dialogs");
+    for (const CatalogEntry& entry : DialogCatalog()) {
+        entry.open(*Dialogs::sInstance);
+        game.Wait(0.6);
+        game.Shot(fmt::format("{}-{}.png", prefix, entry.name));
+        CloseOpenDialogs();
+        game.Wait(0.3);
+    }
 }
 
 void PrintState(TestGame&, Words&) {
@@ -115,6 +130,7 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { game.LoadScene(words.Word()); }},
     {"shot", "FILE", "draws the frame to a PNG",
         [](TestGame& game, Words& words) { game.Shot(words.Rest()); }},
+    {"dialogs", "PREFIX", "opens every dialog in turn and draws it to PREFIX-NAME.png", ShootDialogs},
     {"level", "FILE", "test-plays a level file; returns once it takes input", PlayLevel},
     {"state", "", "prints the state as one line of JSON", PrintState},
     {"expect", "KEY JSON", "fails unless that field of the state has that value", Expect},

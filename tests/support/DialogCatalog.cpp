@@ -1,0 +1,80 @@
+#include "support/DialogCatalog.h"
+
+#include "core/GameManager.h"
+#include "core/userdata/UserData_Global.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "platform/Platform.h"
+#include "ui/consent/TosDialog.h"
+#include "ui/counters/RefillEnergyDialog.h"
+#include "ui/counters/UIResourcesValueManager.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/messages/Toaster.h"
+
+namespace {
+
+using namespace Localization;
+
+std::string TextOf(std::string_view key) {
+    return LocalizationManager::GetString(key);
+}
+
+void ShowOffer(Dialogs& dialogs, const std::string& name) {
+    dialogs.ShowInternalAds({.copyOf = Resources::Load<Template>("Prefabs/Dialogs/" + name)}, {});
+}
+
+void ShowTerms(Dialogs&) {
+    ThePlatform().configuration.Set("makerSite", "https://example.com");
+    Scenes::FindFirst<TosDialog>()->ShowTosDialog({});
+}
+
+void ShowRefill(Dialogs&) {
+    GameManager::GetUserdata()->DecreaseEnergyValue();
+    UIResourcesValueManager::AskForValuesUpdate(false);
+    RefillEnergyDialog::sInstance->Show();
+}
+
+// clang-format off
+constexpr CatalogEntry ENTRIES[] = {
+    {"Toast", [](Dialogs& dialogs) { dialogs.Toast(TextOf(Strings::service_not_available_at_the_moment), false, true); }},
+    {"Ok", [](Dialogs& dialogs) { dialogs.ShowOkDialog(TextOf(Strings::action_need_internet)); }},
+    {"YesNo", [](Dialogs&) { Dialogs::ShowYesNoDialog(TextOf(Strings::want_to_recover_more_recent_cloud_save), {}, {}, true); }},
+    {"Terms", ShowTerms},
+    {"Age", [](Dialogs& dialogs) { dialogs.CreateAndShowAgeSelectDialog({}); }},
+    {"Rating", [](Dialogs& dialogs) { dialogs.InviteToRate(); }},
+    {"Refill", ShowRefill},
+    {"BuyGame", [](Dialogs& dialogs) { dialogs.ShowBuyGameDialog("catalog"); }},
+    {"SpecialOffer", [](Dialogs& dialogs) { dialogs.CreateAndShowSpeicalOfferDialog(); }},
+    {"DemoEnd", [](Dialogs& dialogs) { dialogs.CreateAndShowQRCodeDialog(); }},
+    {"SupportDevAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "SupportDevAd"); }},
+    {"PirateSkinAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "PirateSkinAd"); }},
+    {"SpecialOfferAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "SpecialOfferAd"); }},
+    {"BigChestAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "BigChestAd"); }},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const CatalogEntry> DialogCatalog() {
+    return ENTRIES;
+}
+
+std::vector<SceneObject*> OpenDialogs() {
+    std::vector<SceneObject*> open;
+    for (const Dialog* dialog : Scenes::FindAll<Dialog>()) {
+        if (dialog->IsShown())
+            open.push_back(&dialog->GetObject());
+    }
+    if (Toaster::sInstance && Toaster::sInstance->IsVisible())
+        open.push_back(&Toaster::sInstance->GetObject());
+    return open;
+}
+
+void CloseOpenDialogs() {
+    for (Dialog* dialog : Scenes::FindAll<Dialog>())
+        dialog->Close(true, false, true);
+    if (Toaster::sInstance)
+        Toaster::sInstance->Hide();
+}

@@ -1,0 +1,78 @@
+#include "engine/input/Screen.h"
+#include "engine/widgets/UiRect.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Control.h"
+#include "engine/widgets/graphics/Text.h"
+#include "support/DialogCatalog.h"
+#include "support/DialogTest.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace {
+
+constexpr Int2 WINDOWS[] = {{540, 1260}, {540, 960}, {1280, 720}};  // 9:21, 9:16, 16:9
+constexpr float SMALLEST_TEXT = 36;                                 // canvas units
+constexpr float NARROWEST_TARGET = 130;
+
+class EveryDialog : public DialogTest {
+protected:
+    using DialogTest::DialogTest;
+
+    /// What a scroll view holds is allowed to lie beyond it.
+    static void ExpectOnScreen(const Widget& widget) {
+        const Rect screen{Vec2{-1}, Vec2(Screen::Size() + 1)};
+        const Rect rect = Widgets::InheritedBy(widget.GetObject()).clip.value_or(widget.GetRect().ScreenRect());
+        EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << widget.GetObject().Path();
+    }
+
+    static void ExpectReadable(Text& text) {
+        SCOPED_TRACE(text.GetObject().Path() + ": " + text.GetText());
+        EXPECT_FALSE(text.GetText().empty() || text.GetText().starts_with("missing") ||
+                     text.GetText().starts_with("["));
+        EXPECT_FALSE(text.Layout().Overflows() || text.Layout().LacksGlyph());
+        EXPECT_GE(text.Layout().FittedSize(), SMALLEST_TEXT);
+        ExpectOnScreen(text);
+    }
+
+    void Check(const CatalogEntry& entry) {
+        entry.open(Manager());
+        Settle();
+        ASSERT_EQ(OpenDialogs().size(), 1);
+        SceneObject& dialog = *OpenDialogs().front();
+        for (const Int2 window : WINDOWS) {
+            SCOPED_TRACE(fmt::format("at {}x{}", window.x, window.y));
+            mGame.Resize(window);
+            for (Text* text : dialog.GetComponentsInChildren<Text>())
+                ExpectReadable(*text);
+            for (const Control* control : dialog.GetComponentsInChildren<Control>()) {
+                ExpectOnScreen(*control);
+                EXPECT_GE(control->GetRect().Size().x, NARROWEST_TARGET) << control->GetObject().Path();
+            }
+        }
+        CloseOpenDialogs();
+    }
+
+    void CheckAll() {
+        for (const LocalizationManager::SupportedLanguage& language : LocalizationManager::GetSupportedLanguage()) {
+            LocalizationManager::ChangeLanguage(language.mIso2, true);
+            for (const CatalogEntry& entry : DialogCatalog()) {
+                SCOPED_TRACE(fmt::format("{} in {}", entry.name, language.mIso2));
+                Check(entry);
+            }
+        }
+    }
+};
+
+class EveryDialogWithoutEnergy : public EveryDialog {
+protected:
+    EveryDialogWithoutEnergy() : EveryDialog(Energy::Off) {}
+};
+
+TEST_F(EveryDialog, FitsInEveryLanguageAndWindow) {
+    CheckAll();
+}
+
+TEST_F(EveryDialogWithoutEnergy, FitsInEveryLanguageAndWindow) {
+    CheckAll();
+}
+
+}  // namespace
