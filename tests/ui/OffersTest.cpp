@@ -114,6 +114,21 @@ TEST_F(Offers, OnlyFiveStarsLeadToTheStoreAndOnlyNoStarsIsADismissal) {
     EXPECT_THAT(mEvents.Lines(), Contains(testing::ContainsRegex("[Dd]is+mis")).Times(1));
 }
 
+TEST_F(Offers, TheRatingPromptIsConsideredOnceARun) {
+    RecordList<UserData_Level>& levels = Save().mRegionList.front()->mLevelsList;
+    levels.clear();
+    for (int i = 0; i < 12; ++i)
+        levels.emplace_back(std::make_unique<UserData_Level>())->mIsCompleted = true;
+    for (const Names& shown : {Names{"InviteToRateDialog"}, Names()}) {
+        Save().mInviteToRateDialogDisplayedCount = 0;
+        SceneObject::Create("Prompt").AddComponent<RequestRatingAutoShow>();
+        mGame.Frames();
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(Save().mInviteToRateDialogDisplayedCount, shown.size());
+        Dialogs::CloseVisibleDialog();
+    }
+}
+
 TEST(RatingPrompt, IsDueAfterTwelveLevelsAndThenEveryTwenty) {
     const struct {
         int completed, used, usedAfter;
