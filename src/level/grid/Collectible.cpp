@@ -8,6 +8,7 @@
 #include "level/grid/Level.h"
 #include "level/movement/Character.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/effects/VFXManager.h"
 #include "presentation/motion/EasyFollow.h"
 #include "presentation/screen/BatterySaverManager.h"
 
@@ -85,6 +86,10 @@ void Collectible::CatchItem(Character&) {
     Play("Catch", 0);
 }
 
+void Collectible::ShowOff(std::string_view effect) const {
+    VFXManager::PlayVFX(effect, GetTransform().Position(), NO_ROTATION, GetTransform().LocalScale());
+}
+
 void Collectible::Vanish(std::string_view sound, Character& charac) {
     AudioManager::PlaySound(sound, &charac.GetObject(), 1);
     PlayCatchParticles();
@@ -110,6 +115,8 @@ void CollectibleKey::CatchItem(Character& charac) {
     Collectible::CatchItem(charac);
     if (const auto level = LevelManager::currentLevel())
         level->KeyCollected();
+    if (!LevelManager::IsArcade())
+        ShowOff("KeyCollected");
     Vanish("CollectKey", charac);
     if (LevelManager::IsArcade())
         mShrink = StartRoutine(Shrink());
@@ -138,6 +145,7 @@ void CollectibleStar::CatchItem(Character& charac) {
     Collectible::CatchItem(charac);
     if (const auto level = LevelManager::currentLevel())
         level->StarCollected();
+    ShowOff("StarCollected");
     Vanish("CollectStar", charac);
     if (mParticlesIdle)
         mParticlesIdle->Stop();

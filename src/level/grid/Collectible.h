@@ -31,6 +31,7 @@ public:
 
 protected:
     /// What both kinds do once they have been counted.
+    void ShowOff(std::string_view effect) const;
     void Vanish(std::string_view sound, Character& charac);
 
 private:

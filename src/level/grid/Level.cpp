@@ -12,6 +12,7 @@
 #include "level/rules/Gates.h"
 #include "level/world/LevelDefData.h"
 #include "platform/Log.h"
+#include "presentation/effects/VFXManager.h"
 #include "presentation/screen/BatterySaverManager.h"
 
 namespace {
@@ -111,6 +112,7 @@ void Level::Reinit() {
             pickup->Reinit();
     mMoveCount = mKeyCollected = mStarCollected = 0;
     MoveCollection::GetInstance().StartLevel();
+    VFXManager::OnLevelRestarted();
     if (mLevelDataDefinition)
         LevelHelperManager::StaticStartIfNeeded(mLevelDataDefinition->GetLevelNamePath(), mTryCount);
 }

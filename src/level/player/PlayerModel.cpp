@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "level/player/CharacterPower.h"
 #include "level/player/Player.h"
+#include "presentation/effects/VFXManager.h"
 #include "presentation/water/PlayerShadow.h"
 
 namespace {
@@ -29,6 +30,11 @@ void PlayerModel::Describe(Fields& fields) {
     FIELD(mPower);
     FIELD(mBubbleMesh);
     FIELD(mCharacterSubParts);
+    OPERATION(PlaySpikeDeathParticles);
+}
+
+void PlayerModel::PlaySpikeDeathParticles() const {
+    VFXManager::PlayVFX("SpikeDeathBubbles", GetTransform().Position());
 }
 
 void PlayerModel::OnStart() {

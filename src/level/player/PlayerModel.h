@@ -12,6 +12,8 @@ class Template;
 /// The root of a skin's model. It lends the player its animators and its power.
 class PlayerModel : public Component {
 public:
+    void PlaySpikeDeathParticles() const;  ///< Called by its animation.
+
     void Describe(Fields& fields) override;
     void OnStart() override;
 
