@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <strings.h>
 
+#include "core/items/GameItemManager.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
 #include "support/DialogCatalog.h"
@@ -73,6 +74,15 @@ void ShootDialogs(TestGame& game, Words& words) {
     }
 }
 
+void Wear(TestGame&, Words& words) {
+    const std::string id = words.Word();
+    GameItemManager* items = GameItemManager::sInstance;
+    const std::shared_ptr<GameItem> skin = items ? items->GetItemById(id) : nullptr;
+    if (!skin)
+        throw std::runtime_error(fmt::format("there is no item \"{}\"", id));
+    items->Equip(skin, false);
+}
+
 void PrintState(TestGame&, Words&) {
     fmt::print("{}\n", GameState().dump());
     std::fflush(stdout);
@@ -131,6 +141,7 @@ constexpr Command COMMANDS[] = {
     {"shot", "FILE", "draws the frame to a PNG",
         [](TestGame& game, Words& words) { game.Shot(words.Rest()); }},
     {"dialogs", "PREFIX", "opens every dialog in turn and draws it to PREFIX-NAME.png", ShootDialogs},
+    {"wear", "ID", "puts a skin on, owned or not, for the levels that follow", Wear},
     {"level", "FILE", "test-plays a level file; returns once it takes input", PlayLevel},
     {"state", "", "prints the state as one line of JSON", PrintState},
     {"expect", "KEY JSON", "fails unless that field of the state has that value", Expect},
