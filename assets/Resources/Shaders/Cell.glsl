@@ -16,7 +16,10 @@ void main() {
     vec2 cell = round(ObjectOrigin().xz);
     float facesUp = smoothstep(0.3, 0.8, normal.y);
     vec4 color = aColor * aTint;
-    color.rgb *= 1.0 - _Checker * facesUp * mod(cell.x + cell.y, 2.0) * vec3(1.3, 0.7, 1.3);
+    // The darker cells are a deeper shade of their own hue, not a greyer one.
+    float strongest = max(color.r, max(color.g, color.b));
+    vec3 deepening = 0.35 + min((strongest - color.rgb) * 24.0, 0.9);
+    color.rgb *= 1.0 - _Checker * facesUp * mod(cell.x + cell.y, 2.0) * deepening;
     color.rgb = Shaded(color.rgb, normal, aFinish.y) + Glint(normal, aFinish.x);
     vColor = Premultiplied(color);
     vShadow = vec3((position.xz + PlayerPos.xz - 0.5) * PlayerScale.xy + 0.5, PlayerPos.y * facesUp);
