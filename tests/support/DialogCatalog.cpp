@@ -12,6 +12,8 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/messages/Toaster.h"
+#include "ui/shop/ShopItemObtainDialog.h"
+#include "core/items/GameItem.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ void ShowRefill(Dialogs&) {
     RefillEnergyDialog::sInstance->Show();
 }
 
+void ShowReward(Dialogs&) {
+    const auto gems = std::make_shared<RewardItemData>(Resources::Load<GameItem>("Items/Gems"), 25);
+    Scenes::FindFirst<ShopItemObtainDialog>()->Show(gems, {}, false);
+}
+
 // clang-format off
 constexpr CatalogEntry ENTRIES[] = {
     {"Toast", [](Dialogs& dialogs) { dialogs.Toast(TextOf(Strings::service_not_available_at_the_moment), false, true); }},
@@ -47,6 +54,7 @@ constexpr CatalogEntry ENTRIES[] = {
     {"Refill", ShowRefill},
     {"BuyGame", [](Dialogs& dialogs) { dialogs.ShowBuyGameDialog("catalog"); }},
     {"SpecialOffer", [](Dialogs& dialogs) { dialogs.CreateAndShowSpeicalOfferDialog(); }},
+    {"ItemObtained", ShowReward},
     {"DemoEnd", [](Dialogs& dialogs) { dialogs.CreateAndShowQRCodeDialog(); }},
     {"SupportDevAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "SupportDevAd"); }},
     {"PirateSkinAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "PirateSkinAd"); }},

@@ -11,6 +11,12 @@
 #include "platform/Platform.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/OffscreenWindow.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Widgets.h"
+#include "screens/map/Levels.h"
+#include "screens/map/input/LevelClick.h"
 
 namespace {
 
@@ -20,6 +26,22 @@ std::string ObstacleOf(const Pointers::Reach& reach) {
     if (reach.verdict == Verdict::Covered)
         return reach.cover ? "covered by " + reach.cover->Path() : "not taking presses";
     return reach.verdict == Verdict::OffScreen ? "off screen" : "hidden";
+}
+
+/// The same for a thing of the level map, which the map's tap handler finds by its collider.
+Pointers::Reach ReachOnMap(SceneObject& object) {
+    const Collider* collider = object.GetComponentInChildren<Collider>();
+    if (!collider || !Camera::Main())
+        return {};
+    const Vec2 point = Camera::Main()->WorldToScreen(collider->WorldBounds().Center());
+    if (!Rect{{}, Screen::Size()}.Contains(point))
+        return {Verdict::OffScreen};
+    SceneObject* front = Widgets::HitTest(point);
+    return {front && front->GetComponent<LevelClick>() ? Verdict::Reachable : Verdict::Covered, point, front};
+}
+
+Pointers::Reach ReachOf(SceneObject& object) {
+    return object.GetComponentInParents<Levels>() ? ReachOnMap(object) : Pointers::ReachOf(object);
 }
 
 }  // namespace
@@ -150,10 +172,10 @@ void TestGame::Quit() {
 Vec2 TestGame::PointOf(std::string_view name) const {
     // A name such as "Close" is in many dialogs; the one meant is the one a player could press.
     for (SceneObject* object : FindAll(name))
-        if (const Pointers::Reach reach = Pointers::ReachOf(*object); reach.verdict == Verdict::Reachable)
+        if (const Pointers::Reach reach = ReachOf(*object); reach.verdict == Verdict::Reachable)
             return reach.point;
     SceneObject& object = Find(name);
-    throw std::runtime_error(fmt::format("{} is {}", object.Path(), ObstacleOf(Pointers::ReachOf(object))));
+    throw std::runtime_error(fmt::format("{} is {}", object.Path(), ObstacleOf(ReachOf(object))));
 }
 
 SceneObject& TestGame::Find(std::string_view name) const {

@@ -82,6 +82,10 @@ bool RewardItemData::ContainsPower() const {
     return ContainsResources() && GetItemId() == GameItemManager::POWER_RESOURCE_ITEM_ID;
 }
 
+std::shared_ptr<RewardList> RewardList::Named(std::string_view resource) {
+    return resource.empty() ? nullptr : Resources::Load<RewardList>(resource);
+}
+
 void RewardList::Describe(Fields& fields) {
     FIELD(mItemList);
 }

@@ -41,6 +41,8 @@ using RewardEntries = std::vector<std::shared_ptr<RewardItemData>>;
 /// Rewards that are given together.
 class RewardList : public Asset {
 public:
+    static std::shared_ptr<RewardList> Named(std::string_view resource);  ///< Null for an empty name.
+
     void Describe(Fields& fields) override;
 
     bool ContainsCharacter() const;

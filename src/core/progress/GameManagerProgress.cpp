@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "services/ads/AdsData.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "screens/map/Levels.h"
 
 namespace {
 
@@ -180,6 +181,8 @@ void GameManager::SetCurrentArea(const AreaDefData* area) {
     save->SetAreaHasAlreadyBeenVisited(area->mId);
     RecalculateTmpData();
     SaveUserData(false, false);
+    if (Levels::sInstance)
+        Levels::sInstance->Init();
 }
 
 EReturnToMapReason GameManager::GoToNextLevel(const LevelDefData* levelDefData) {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "services/achievements/VantrelAchievements.h"
 #include "ui/counters/UIResourcesValueManager.h"
+#include "screens/map/Levels.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ int UserData_Global::GetUserMedalCount(MedalType type) const {
     }
 }
 
-void UserData_Global::UnlockArea(const std::string& areaId, bool /*reinitLevels*/) {
+void UserData_Global::UnlockArea(const std::string& areaId, bool reinitLevels) {
     VantrelAchievement* achievement = AchievementForUnlocking(areaId);
     if (!achievement) {
         Log::Error("no area for id {}", areaId);
@@ -145,6 +146,8 @@ void UserData_Global::UnlockArea(const std::string& areaId, bool /*reinitLevels*
     if (start && !std::exchange(GetUserRegiondata(*start, true)->mIsUnlocked, true)) {
         SetAreaWaitingToAppearOnMap(areaId);
         GameManager::SaveUserData(false, true);
+        if (reinitLevels && Levels::sInstance)
+            Levels::sInstance->Init();
     }
 }
 

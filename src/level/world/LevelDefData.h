@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/settings/DisplayUILevel_Themed.h"
+#include "engine/scene/Ref.h"
 
 class DataValue;
 class Fields;
+class LevelUI_Gizmo;
 struct RegionDefData;
 
 /// A level's entry in the world definition.
@@ -41,6 +43,8 @@ struct LevelDefData {
     int mRegionLocalLevelNumber = 0;
     int mNbMedal = 0;  ///< One for the level, one for its star, one for time attack.
     mutable std::optional<DisplayUILevel_Themed> mCacheThemedLevel;
+
+    Ref<LevelUI_Gizmo> mLevelUIContainer;  ///< Set by the level map.
 };
 
 void ReadValue(const DataValue& data, LevelDefData& level);

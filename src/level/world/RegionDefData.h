@@ -5,8 +5,10 @@
 
 #include "level/world/LevelDefData.h"
 #include "level/world/MedalType.h"
+#include "engine/scene/Ref.h"
 
 struct AreaDefData;
+class RegionUI_Gizmo;
 class WorldDataList;
 
 /// The older form of a region, kept for importing.
@@ -35,6 +37,7 @@ struct RegionDefData {
     LevelDefData* LastLevel();
     LevelDefData* GetPreviousLevel() const;  ///< The level that leads into it, or null.
     const AreaDefData* GetArea() const;      ///< Of a branch: the area that it leads off from.
+    bool HasLock() const { return mUnlockMedalsCount > 0 || !mUnlockReward.empty(); }  ///< A door on the map.
     std::string GetDescription() const;
 
     std::string mDisplayName;
@@ -58,4 +61,6 @@ struct RegionDefData {
     RegionDefData* mPreviousRegion = nullptr;
     LevelDefData* mLinkedPreviousLevel = nullptr;  ///< The last of the previous region, or the level it branches from.
     AreaDefData* mParentArea = nullptr;            ///< Null for a branch.
+
+    Ref<RegionUI_Gizmo> mRegionUIContainer;  ///< Set by the level map.
 };

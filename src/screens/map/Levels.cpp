@@ -139,7 +139,7 @@ void Levels::InitLevelList(bool fromEditor) {
 
 void Levels::BindLock(RegionUI_Gizmo& container) {
     const RegionDefData& region = *container.mRegionDefData;
-    const RewardList* rewards = region.mUnlockReward.get();
+    const auto rewards = RewardList::Named(region.mUnlockReward);
     const auto& look = !rewards ? mPrefabRegion3DUI : rewards->ContainsCharacter() ? mRegionLockCharacter : mRegionLockChest;
     if (!region.HasLock() || container.mRegionSelect3D || !look)
         return;
@@ -151,7 +151,7 @@ void Levels::BindLock(RegionUI_Gizmo& container) {
     lock->SetActive(true);
     container.mRegionSelect3D = lock->GetComponent<RegionSelect3D>();
     if (auto* door = lock->GetComponentInChildren<MapDoor>(ALL))
-        door->mUnlockReward = region.mUnlockReward;
+        door->mUnlockReward = rewards;
 }
 
 void Levels::BindLevel(LevelUI_Gizmo& gizmo, RegionDefData& region) {
@@ -190,7 +190,7 @@ void Levels::ShowLock(RegionDefData& region, UserData_Global& save, bool isInVie
 
     if (!door) {
         if (unlocked && MapDoor::MarkShown(region))
-            GameItemManager::GrantReward(region.mUnlockReward.get());
+            GameItemManager::GrantReward(RewardList::Named(region.mUnlockReward).get());
     } else if (unlocked && record->mWasUnlockedOnMap) {
         door->SetIsOpen();
     } else {

@@ -19,6 +19,7 @@
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/widgets/InterractionBlocker.h"
+#include "core/items/RewardList.h"
 
 REGISTER_COMPONENT(RegionSelect3D);
 REGISTER_COMPONENT(MapDoor);
@@ -124,8 +125,8 @@ void MapDoor::Unlock(float delay) {
     }
     Pose(true, "Unlock");
     if (mLinkedRegionDefData && MarkShown(*mLinkedRegionDefData)) {
-        GameItemManager::GrantReward(mLinkedRegionDefData->mUnlockReward.get());
-        GameItemManager::GrantReward(mLinkedRegionDefData->mUnlockReward2.get());
+        GameItemManager::GrantReward(RewardList::Named(mLinkedRegionDefData->mUnlockReward).get());
+        GameItemManager::GrantReward(RewardList::Named(mLinkedRegionDefData->mUnlockReward2).get());
     }
     if (!mAnimatorLock || !GetObject().IsActiveInScene())  // No animation will send the event.
         StartReward();

@@ -87,7 +87,7 @@ void MainMenuUI::OnStart() {
 
 void MainMenuUI::ChooseLandingScreen() {
     const bool isBackFromPlay = !sRegionSelected.empty() || LevelManager::IsArcade();
-    const bool hasSeenStartScreen = ThePlatform().settings->GetString(VERSION_KEY) == ThePlatform().device.gameVersion;
+    const bool hasSeenStartScreen = ThePlatform().settings.GetString(VERSION_KEY) == ThePlatform().device.gameVersion;
     const bool mustSeeStartScreen = GameManager::IsDemoMode() || !PrivacyPolicyAndTosConsent::AllPrivacySettingsSet();
     if (isBackFromPlay || (hasSeenStartScreen && !mustSeeStartScreen))
         FadeTo3DLevelsSelect(false);
@@ -105,7 +105,7 @@ void MainMenuUI::AvoidNotch() {
 }
 
 void MainMenuUI::SetUpWebButton() {
-    const std::string url = ThePlatform().configuration->GetString("makerSite");
+    const std::string url = ThePlatform().configuration.Text("makerSite");
     SetShown(mWebButton, !url.empty());
     if (mWebButton)
         mWebButton->Clicked().Add(this, [this, url] { GoToWeb(url); });
@@ -213,7 +213,7 @@ void MainMenuUI::ShowPrivacyDialogsAndStart() {
 }
 
 void MainMenuUI::StartGame() {
-    ThePlatform().settings->SetString(VERSION_KEY, ThePlatform().device.gameVersion);
+    ThePlatform().settings.SetString(VERSION_KEY, ThePlatform().device.gameVersion);
     FadeTo3DLevelsSelect(true);
 }
 

@@ -20,17 +20,17 @@ void ButtonNotif::Describe(Fields& fields) {
 void ButtonNotif::OnEnable() {
     UpdateNotifState();
     if (UIResourcesValueManager::sInstance)
-        UIResourcesValueManager::sInstance->mOnValueUpdated.Add(this, [this] { UpdateNotifState(); });
+        UIResourcesValueManager::sInstance->OnValueUpdated().Add(this, [this] { UpdateNotifState(); });
 }
 
 void ButtonNotif::OnDisable() {
     if (UIResourcesValueManager::sInstance)
-        UIResourcesValueManager::sInstance->mOnValueUpdated.Remove(this);
+        UIResourcesValueManager::sInstance->OnValueUpdated().Remove(this);
 }
 
 void ButtonNotif::UpdateNotifState() {
     if (GlobalMapDialog::sInstance && UIResourcesValueManager::sInstance)
-        SetNotifState(UIResourcesValueManager::sInstance->mMapHasAreaWaitingToAppear);
+        SetNotifState(UIResourcesValueManager::sInstance->MapHasAreaWaitingToAppear());
 }
 
 void ButtonNotif::SetNotifState(bool activated) {

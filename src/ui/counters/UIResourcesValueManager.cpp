@@ -6,6 +6,7 @@
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "screens/worldmap/GlobalMapDialog.h"
 
 REGISTER_COMPONENT(UIResourcesValueManager);
 
@@ -51,6 +52,10 @@ void UIResourcesValueManager::Update(bool instant, bool isFromReward) {
         return;
     mDestCurrencyAmount = save->GetUserCurrencyAmount();
     UpdateEnergyValue();
+    if (const GlobalMapDialog* worldMap = GlobalMapDialog::sInstance) {
+        mMapHasUnvisitedArea = worldMap->HasUnvisitedArea();
+        mMapHasAreaWaitingToAppear = worldMap->HasAreaWaitingToAppearOnMap();
+    }
     if (instant) {
         mCurrencyAmount = mMapCurrencyAmount = mDestCurrencyAmount;
     } else {

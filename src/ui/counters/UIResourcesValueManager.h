@@ -20,6 +20,10 @@ public:
     void SetCurrencyAmount(int amount);
     int EnergyAmount() const { return mEnergyAmount; }
 
+    // The world map's badges, as of the last update in the map's scene.
+    bool MapHasUnvisitedArea() const { return mMapHasUnvisitedArea; }
+    bool MapHasAreaWaitingToAppear() const { return mMapHasAreaWaitingToAppear; }
+
     Event<>& OnValueUpdated() { return mOnValueUpdated; }  ///< After each update and each step.
 
     void Describe(Fields& fields) override;
@@ -39,5 +43,7 @@ private:
     int mMapCurrencyAmount = 0;
     int mEnergyAmount = 0;
     bool mSceneIsMap = false;
+    bool mMapHasUnvisitedArea = false;
+    bool mMapHasAreaWaitingToAppear = false;
     Event<> mOnValueUpdated;
 };

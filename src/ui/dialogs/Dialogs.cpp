@@ -15,6 +15,9 @@
 #include "ui/messages/Toaster.h"
 #include "ui/messages/YesNoDialog.h"
 #include "ui/offers/InternalAdsDialog.h"
+#include "screens/launch/LevelDialogUI.h"
+#include "ui/shop/ShopItemObtainDialog.h"
+#include "ui/widgets/InterractionBlocker.h"
 
 REGISTER_COMPONENT(Dialogs);
 
@@ -49,6 +52,8 @@ void Dialogs::Describe(Fields& fields) {
     FIELD(mEnergyRefillDialog);
     FIELD(mInviteToRateDialog);
     FIELD(mBuyGameDialog);
+    FIELD(mItemObtainDialog);
+    FIELD(mLevelDialog);
     FIELD(mGlobalMapDialog);
     FIELD(mInfiniteModeDialog);
     FIELD(mCurrencyPanel);
@@ -102,10 +107,13 @@ bool Dialogs::CloseVisibleDialog() {
 }
 
 void Dialogs::CloseAllDialogs() {
+    if (mLevelDialog)
+        mLevelDialog->Close();
     Close(mEnergyRefillDialog);
     Close(mBuyGameDialog);
     Close(mYesNoDialog);
     Close(mInfiniteModeDialog);
+    Close(mItemObtainDialog);
     for (Dialog* copy : std::vector(sDynamicallyCreatedDialogs)) {
         if (copy)
             copy->ForceClose();
@@ -228,6 +236,28 @@ void Dialogs::CreateAndShowHintLevelDialog() {
 
 void Dialogs::CloseHintLeveDialog() {
     CloseAndForget(mHintLevelDialogInstance, mHintLevelDialog);
+}
+
+void Dialogs::ShowRewardsObtainedDialog(const std::shared_ptr<RewardItemData>& reward, Action closeCallback) {
+    if (mItemObtainDialog)
+        mItemObtainDialog->Show(reward, std::move(closeCallback), true);
+    else if (closeCallback)
+        closeCallback();
+}
+
+void Dialogs::ShowRewardsObtainedDialog(const RewardList* rewardList, Action closeCallback) {
+    if (mItemObtainDialog && rewardList) {
+        mItemObtainDialog->Show(rewardList->GetAdptedItemList(), 0, std::move(closeCallback), true);
+        return;
+    }
+    InterractionBlocker::SetBlocking(false);
+    if (closeCallback)
+        closeCallback();
+}
+
+void Dialogs::ShowLevelDialogOrStartLevel(const UserData_Level* level) {
+    if (mLevelDialog && level)
+        mLevelDialog->ShowDialogOrStartLevel(*level);
 }
 
 void Dialogs::OpenGlobalMap() {

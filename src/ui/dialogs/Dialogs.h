@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "core/userdata/UserDataFwd.h"
 #include "ui/dialogs/DialogSource.h"
 
 class CurrencyPanel;
 class Dialog;
+class LevelDialogUI;
 class RefillEnergyDialog;
+class RewardItemData;
+class RewardList;
+class ShopItemObtainDialog;
 class TosDialog;
 class YesNoDialog;
 
@@ -59,7 +64,12 @@ public:
     void CreateAndShowHintLevelDialog();
     void CloseHintLeveDialog();
 
+    // Rewards that have been granted. The action runs in any case, and a list lifts the input block first.
+    void ShowRewardsObtainedDialog(const std::shared_ptr<RewardItemData>& reward, Action closeCallback);
+    void ShowRewardsObtainedDialog(const RewardList* rewardList, Action closeCallback);
+
     // The map and the arcade.
+    void ShowLevelDialogOrStartLevel(const UserData_Level* level);
     void OpenGlobalMap();
     void OpenInfiniteModeDialog();
     void CreateAndShowArcadeOptions();
@@ -90,6 +100,8 @@ private:
     Ref<RefillEnergyDialog> mEnergyRefillDialog;
     Ref<Dialog> mInviteToRateDialog;
     Ref<Dialog> mBuyGameDialog;
+    Ref<ShopItemObtainDialog> mItemObtainDialog;
+    Ref<LevelDialogUI> mLevelDialog;
     Ref<Dialog> mGlobalMapDialog;
     Ref<Dialog> mInfiniteModeDialog;
     Ref<CurrencyPanel> mCurrencyPanel;

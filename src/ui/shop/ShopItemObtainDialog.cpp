@@ -125,7 +125,9 @@ void ShopItemObtainDialog::Close(bool instant, bool playAudio, bool) {
     Dialog::Close(instant, playAudio, false);
     if (std::exchange(mIsList, false))
         InterractionBlocker::SetBlocking(false);
-    UIResourcesValueManager::AskForValuesUpdate(false);
+    // A map piece that flies to the map button asks for the update when it lands.
+    if (!mRewardContainsMap || std::ranges::none_of(mRewards, &RewardItemData::mMoveToUI))
+        UIResourcesValueManager::AskForValuesUpdate(false);
     for (const Action& action : std::exchange(mActionAfterClose, {}))
         action();
 }

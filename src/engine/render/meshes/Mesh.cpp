@@ -25,7 +25,11 @@ void Mesh::Draw(std::span<const Instance> instances) const {
 }
 
 void Mesh::Read(const DataValue& data) {
-    mData = Compose(data);
+    SetData(Compose(data));
+}
+
+void Mesh::SetData(MeshData data) {
+    mData = std::move(data);
     for (const Vertex& vertex : mData.vertices)
         mReach = std::max(mReach, glm::length(vertex.position));
 }

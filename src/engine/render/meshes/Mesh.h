@@ -15,6 +15,9 @@ struct Instance {
 /// A model, composed of shapes in a file. docs/drawing.md gives the format.
 class Mesh : public Asset {
 public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) { SetData(std::move(data)); }  ///< For a model that code has made.
+
     /// An array laid out for `Vertex` and `Instance`.
     static VertexArray MakeVertexArray();
 
@@ -27,6 +30,8 @@ public:
     void Read(const DataValue& data) override;
 
 private:
+    void SetData(MeshData data);
+
     MeshData mData;
     float mReach = 0;
     mutable VertexArray mArray = MakeVertexArray();

@@ -35,6 +35,6 @@ void MapSea::OnAfterFrame() {
         top = Lerp(top, theme->mSea.Channels(), share);
         bottom = Lerp(bottom, theme->mDeepSea.Channels(), share);
     }
-    mSurface->mValues.Set("_Color", Color::From(top));
-    mSurface->mValues.Set("_DeepColor", Color::From(bottom));
+    mSurface->mValues.SetColor("_Color", Color::From(top));
+    mSurface->mValues.SetColor("_DeepColor", Color::From(bottom));
 }
