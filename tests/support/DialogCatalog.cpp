@@ -1,6 +1,7 @@
 #include "support/DialogCatalog.h"
 
 #include "core/GameManager.h"
+#include "core/items/GameItem.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -13,7 +14,6 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/messages/Toaster.h"
 #include "ui/shop/ShopItemObtainDialog.h"
-#include "core/items/GameItem.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Log.h"
+#include "screens/map/Levels.h"
 #include "services/ads/AdsData.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "screens/map/Levels.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "level/world/WorldDataList.h"
 #include "platform/Guid.h"
 #include "platform/Log.h"
+#include "screens/map/Levels.h"
 #include "services/achievements/VantrelAchievements.h"
 #include "ui/counters/UIResourcesValueManager.h"
-#include "screens/map/Levels.h"
 
 namespace {
 

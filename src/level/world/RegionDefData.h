@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "level/world/LevelDefData.h"
 #include "level/world/MedalType.h"
-#include "engine/scene/Ref.h"
 
 struct AreaDefData;
 class RegionUI_Gizmo;

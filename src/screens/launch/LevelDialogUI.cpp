@@ -12,6 +12,7 @@
 #include "level/flow/LevelManager.h"
 #include "level/flow/ModeTimeAttack.h"
 #include "level/world/LevelDefData.h"
+#include "level/world/RegionDefData.h"
 #include "presentation/audio/AudioManager.h"
 #include "ui/SetShown.h"
 #include "ui/dialogs/Dialogs.h"
@@ -85,7 +86,7 @@ void LevelDialogUI::StartLevel(const LevelDefData* levelData) {
     AudioManager::PlaySound("UI_great_touch");
     using Mode = LevelManager::eGameMode;
     LevelManager::sGameMode = mSelectedGoal == TIME_ATTACK ? Mode::TimeAttack : Mode::Classic;
-    LevelManager::mLevelToLoad = levelData;
+    LevelManager::mLevelToLoad = levelData->mParentRegion->GetLevelDefinition(levelData->mFileName);
     GameManager::SetCurrentLevel(levelData);
     if (LevelFader::sInstance)
         LevelFader::sInstance->fadeToLevel("Levels", false, levelData);
@@ -108,7 +109,8 @@ void LevelDialogUI::FillTabs(const UserData_Level& record) {
     mPlayerTimeAttackScore = record.mTimeAttackMinTime;
     mTimeAttackGoal = level.mTimeAttackOptimalTime;
     if (mTitleText)
-        mTitleText->SetText(fmt::format("{} {}", LocalizationManager::GetString(Strings::level), level.mLinearLevelNumber));
+        mTitleText->SetText(
+            fmt::format("{} {}", LocalizationManager::GetString(Strings::level), level.mLinearLevelNumber));
 
     std::optional<int> firstOpenGoal;
     for (int i = 0; i < std::ssize(mGoalList) && i < std::ssize(mGoalTabs); ++i) {

@@ -140,7 +140,9 @@ void Levels::InitLevelList(bool fromEditor) {
 void Levels::BindLock(RegionUI_Gizmo& container) {
     const RegionDefData& region = *container.mRegionDefData;
     const auto rewards = RewardList::Named(region.mUnlockReward);
-    const auto& look = !rewards ? mPrefabRegion3DUI : rewards->ContainsCharacter() ? mRegionLockCharacter : mRegionLockChest;
+    const auto& look = !rewards                       ? mPrefabRegion3DUI
+                       : rewards->ContainsCharacter() ? mRegionLockCharacter
+                                                      : mRegionLockChest;
     if (!region.HasLock() || container.mRegionSelect3D || !look)
         return;
 
@@ -211,12 +213,14 @@ void Levels::ShowLevels(RegionDefData& region, UserData_Region* regionRecord) {
             continue;
         LevelSelect3D* node = NodeOf(&level);
         if (!node) {
-            Log::Warning("could not found level UI Prefab in container{} - {}", region.mDisplayName, level.mDisplayName);
+            Log::Warning("could not found level UI Prefab in container{} - {}", region.mDisplayName,
+                         level.mDisplayName);
             continue;
         }
         level.mLevelUIContainer->SetPathMaterial(mLockedMaterial);
         node->SetLevelAvailable(record, level);
-        node->SetLevelInfo(std::to_string(region.mPreviousRegion ? level.mLinearLevelNumber : level.mRegionLocalLevelNumber));
+        node->SetLevelInfo(
+            std::to_string(region.mPreviousRegion ? level.mLinearLevelNumber : level.mRegionLocalLevelNumber));
 
         const bool waitsToBePlayed = record && record->mIsUnlocked && !record->IsEnded();
         SetShown(node->mLevelRay, waitsToBePlayed);

@@ -23,7 +23,8 @@ LevelSelect3D* NodeToGoOnWith(const MapDoor& door, const UserData_Global& save) 
     const RegionDefData& region = *door.mLinkedRegionDefData;
     const LevelDefData* last = region.mPreviousRegion ? region.mPreviousRegion->LastLevel() : nullptr;
     const RegionUI_Gizmo* container = region.mRegionUIContainer;
-    if (!last || last->GetLevelNamePath() != save.mCurrentLevelPath || !container || container->mLevelsGizmoList.empty())
+    if (!last || last->GetLevelNamePath() != save.mCurrentLevelPath || !container ||
+        container->mLevelsGizmoList.empty())
         return nullptr;
     const LevelUI_Gizmo* first = container->mLevelsGizmoList.front();
     return first ? first->mLevelSelect3D.Get() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/items/GameItemManager.h"
+#include "core/items/RewardList.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/particles/ParticleEmitter.h"
@@ -19,7 +20,6 @@
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/widgets/InterractionBlocker.h"
-#include "core/items/RewardList.h"
 
 REGISTER_COMPONENT(RegionSelect3D);
 REGISTER_COMPONENT(MapDoor);

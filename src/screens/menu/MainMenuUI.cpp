@@ -12,12 +12,9 @@
 #include "engine/widgets/controls/Button.h"
 #include "level/flow/LevelManager.h"
 #include "level/world/WorldDataList.h"
-#include "platform/Device.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
-#include "platform/storage/Configuration.h"
-#include "platform/storage/SettingsStore.h"
 #include "presentation/audio/AudioManager.h"
 #include "screens/map/Levels.h"
 #include "screens/map/MapDoor.h"
@@ -127,9 +124,9 @@ void MainMenuUI::DisplayHideAll() {
     if (const Camera* camera = Camera::Main())
         camera->GetTransform().SetPosition({Vec2(camera->GetTransform().Position()), CAMERA_Z});
     SetShown(mLevels, false);
-    for (SceneObject* panel : {mMainMenu_DemoInfo, mMainMenu_Text_DemoInactivity, mMainMenu_Panel_StartGame,
-                               mMainMenu_Panel_Settings, mMainMenu_Panel_3DLevelsSelect,
-                               mMainMenu_Container_3DLevelsSelect, mMainMenu_3DScrollController})
+    for (SceneObject* panel :
+         {mMainMenu_DemoInfo, mMainMenu_Text_DemoInactivity, mMainMenu_Panel_StartGame, mMainMenu_Panel_Settings,
+          mMainMenu_Panel_3DLevelsSelect, mMainMenu_Container_3DLevelsSelect, mMainMenu_3DScrollController})
         SetShown(panel, false);
 }
 

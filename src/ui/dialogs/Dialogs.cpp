@@ -3,6 +3,7 @@
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "screens/launch/LevelDialogUI.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "ui/consent/AgeSelectionDialog.h"
@@ -15,7 +16,6 @@
 #include "ui/messages/Toaster.h"
 #include "ui/messages/YesNoDialog.h"
 #include "ui/offers/InternalAdsDialog.h"
-#include "screens/launch/LevelDialogUI.h"
 #include "ui/shop/ShopItemObtainDialog.h"
 #include "ui/widgets/InterractionBlocker.h"
 

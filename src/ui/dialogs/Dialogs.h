@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
 #include "core/userdata/UserDataFwd.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/dialogs/DialogSource.h"
 
 class CurrencyPanel;

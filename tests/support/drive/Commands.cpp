@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "support/DialogCatalog.h"
 #include "support/LevelPlay.h"
+#include "support/Progress.h"
 #include "support/TestGame.h"
 #include "support/drive/State.h"
 #include "support/drive/Words.h"
@@ -138,6 +139,8 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { game.SetFocus(SwitchIn(words)); }},
     {"scene", "NAME", "loads a scene",
         [](TestGame& game, Words& words) { game.LoadScene(words.Word()); }},
+    {"complete", "REGION on|off", "records wins up to the end of that region, with their stars or without",
+        [](TestGame&, Words& words) { const std::string id = words.Word(); CompleteUpTo(id, SwitchIn(words)); }},
     {"shot", "FILE", "draws the frame to a PNG",
         [](TestGame& game, Words& words) { game.Shot(words.Rest()); }},
     {"dialogs", "PREFIX", "opens every dialog in turn and draws it to PREFIX-NAME.png", ShootDialogs},

@@ -27,7 +27,9 @@ public:
 
     bool IsVisible() const;
     bool IsInRegionHeight() const;
-    bool ShouldDisplayPosIndicator() const { return mCanDisplayPlayerPosIndicator && IsInRegionHeight() && !IsVisible(); }
+    bool ShouldDisplayPosIndicator() const {
+        return mCanDisplayPlayerPosIndicator && IsInRegionHeight() && !IsVisible();
+    }
 
     void Describe(Fields& fields) override;
     void OnCreate() override { sInstance = this; }

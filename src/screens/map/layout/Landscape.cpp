@@ -49,7 +49,8 @@ void Landscape::Scatter(const Scattering& rule, const std::vector<std::shared_pt
     constexpr float MOST_YAW = 28;
     const int tries = meshes.empty() ? 0 : RoundToInt(rule.triesPerUnit * (mIsland.right - mIsland.left));
     for (int i = 0; i < tries; ++i) {
-        const Vec2 place{mChance.Range(mIsland.left, mIsland.right), mIsland.lane + mChance.Range(-rule.reach, rule.reach)};
+        const Vec2 place{mChance.Range(mIsland.left, mIsland.right),
+                         mIsland.lane + mChance.Range(-rule.reach, rule.reach)};
         if (HasRoom(place, rule))
             mProps.push_back({meshes[mChance.Range(0, static_cast<int>(meshes.size()))], place,
                               mChance.Range(rule.leastScale, rule.mostScale), mChance.Range(-MOST_YAW, MOST_YAW),

@@ -40,7 +40,7 @@ struct MapPlan {
 
     explicit MapPlan(const AreaDefData& area);
 
-    float Width() const;  ///< The x of the last stop.
+    float Width() const;                          ///< The x of the last stop.
     bool IsLand(Vec2 point, float margin) const;  ///< A negative margin reaches out to sea.
     /// How far a point is from the trail and from what stands on it.
     float Clearance(Vec2 point) const;
