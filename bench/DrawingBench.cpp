@@ -2,6 +2,8 @@
 
 #include "engine/render/Rendering.h"
 #include "support/LevelPlay.h"
+#include "support/Progress.h"
+#include "screens/menu/MainMenuUI.h"
 
 namespace {
 
@@ -33,6 +35,27 @@ void Drawing300LikeCubes(benchmark::State& state) {
     MeasureDrawing(state);
 }
 BENCHMARK(Drawing300LikeCubes)->Arg(0)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Budget: 16 ms with multisampling.
+void DrawingTheLevelMap(benchmark::State& state) {
+    TestGame game({.scene = "Menu"});
+    CompleteUpTo("Wood_Meadow", true);
+    game.LoadScene("Menu");
+    game.Wait(10);
+    MeasureDrawing(state);
+}
+BENCHMARK(DrawingTheLevelMap)->Arg(0)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Loading the menu, and laying out and showing the main area.
+void OpeningTheLevelMap(benchmark::State& state) {
+    TestGame game({.scene = "Menu"});
+    CompleteUpTo("Wood_Meadow", true);
+    for (auto _ : state) {
+        game.LoadScene("Menu");
+        MainMenuUI::sInstance->DisplaySelect3DLevel();
+    }
+}
+BENCHMARK(OpeningTheLevelMap)->Unit(benchmark::kMillisecond);
 
 /// 88 cells with every kind among them. Budget: 8 ms, or 16 with multisampling, and 60 draw calls.
 void DrawingABusyLevel(benchmark::State& state) {

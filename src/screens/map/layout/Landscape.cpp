@@ -6,7 +6,7 @@
 
 struct Landscape::Scattering {
     float triesPerUnit;  // of the island's length
-    float reach;         // how far above and below the lane it is tried
+    float lowest, highest;  // from the lane
     float leastScale, mostScale;
     float height;  // of what must stay clear of the trail
     float spacing;
@@ -30,9 +30,9 @@ Color Darker(Color color, float share) {
 
 Landscape::Landscape(const MapPlan& plan, const MapPlan::Island& island, const MapTheme& theme)
     : mPlan(plan), mIsland(island), mTheme(theme), mChance(static_cast<uint64_t>(std::abs(island.right) * 100)) {
-    constexpr Scattering TALL{7, 2.7f, 0.8f, 1.15f, 1, 0.95f, false};
-    constexpr Scattering LOW{4, 2.7f, 0.7f, 1, 0.25f, 0.75f, false};
-    constexpr Scattering AFLOAT{1.5f, 6.5f, 0.7f, 1, 0.5f, 2, true};
+    constexpr Scattering TALL{12, -2.7f, 2.7f, 0.75f, 1.15f, 1, 0.85f, false};
+    constexpr Scattering LOW{7, -2.7f, 2.7f, 0.75f, 1.05f, 0.25f, 0.62f, false};
+    constexpr Scattering AFLOAT{2, 2.6f, 3.4f, 0.55f, 0.7f, 0.5f, 1.5f, true};  // between the shore and the counters
     Scatter(TALL, theme.mTall);
     Scatter(LOW, theme.mLow);
     if (!island.isBranch)
@@ -50,7 +50,7 @@ void Landscape::Scatter(const Scattering& rule, const std::vector<std::shared_pt
     const int tries = meshes.empty() ? 0 : RoundToInt(rule.triesPerUnit * (mIsland.right - mIsland.left));
     for (int i = 0; i < tries; ++i) {
         const Vec2 place{mChance.Range(mIsland.left, mIsland.right),
-                         mIsland.lane + mChance.Range(-rule.reach, rule.reach)};
+                         mIsland.lane + mChance.Range(rule.lowest, rule.highest)};
         if (HasRoom(place, rule))
             mProps.push_back({meshes[mChance.Range(0, static_cast<int>(meshes.size()))], place,
                               mChance.Range(rule.leastScale, rule.mostScale), mChance.Range(-MOST_YAW, MOST_YAW),
@@ -60,7 +60,7 @@ void Landscape::Scatter(const Scattering& rule, const std::vector<std::shared_pt
 
 bool Landscape::HasRoom(Vec2 place, const Scattering& rule) const {
     constexpr float FROM_SHORE = 0.24f;
-    constexpr float OUT_AT_SEA = 1.15f;
+    constexpr float OUT_AT_SEA = 0.6f;
     constexpr float FROM_TRAIL = 0.45f;
     if (rule.isAfloat ? mPlan.IsLand(place, -OUT_AT_SEA) : !mIsland.Holds(place, FROM_SHORE))
         return false;
