@@ -15,6 +15,7 @@
 #include "support/drive/State.h"
 #include "support/drive/Words.h"
 #include "ui/dialogs/Dialogs.h"
+#include "screens/launch/LevelDialogUI.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { game.LoadScene(words.Word()); }},
     {"complete", "REGION on|off", "records wins up to the end of that region, with their stars or without",
         [](TestGame&, Words& words) { const std::string id = words.Word(); CompleteUpTo(id, SwitchIn(words)); }},
+    {"goals", "on|off", "whether a completed level of the map opens its goal dialog",
+        [](TestGame&, Words& words) { LevelDialogUI::SHOW_DIALOG_ON_LEVEL_SELECT = SwitchIn(words); }},
     {"shot", "FILE", "draws the frame to a PNG",
         [](TestGame& game, Words& words) { game.Shot(words.Rest()); }},
     {"dialogs", "PREFIX", "opens every dialog in turn and draws it to PREFIX-NAME.png", ShootDialogs},
