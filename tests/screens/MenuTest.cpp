@@ -23,6 +23,8 @@
 #include "support/Progress.h"
 #include "support/TestGame.h"
 #include "ui/dialogs/Dialog.h"
+#include "core/items/GameItemManager.h"
+#include "core/items/RewardList.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ constexpr const char* WORLD = R"({
 class Menu : public testing::Test, public TestGame {
 protected:
     Menu() {
+        ThePlatform().settings.SetInt(AnalyticsHelper::ENERGY_SWITCH_KEY, 1);
         WriteAsset("Resources/World.json", WORLD);
         WriteAsset("Resources/Thirty.json", R"({"mItemList": [{"mItemRef": "Items/Gems", "mQuantity": 10},
                                                              {"mItemRef": "Items/Gems", "mQuantity": 20}]})");
@@ -214,7 +217,6 @@ TEST_F(Menu, NextGoesOnThroughADoorWithoutRewards) {
 
 TEST_F(Menu, AnAutoEnterWithoutEnergyLeavesTheRefillDialogUsable) {
     CompleteUpTo("A", true);
-    ThePlatform().settings.SetInt(AnalyticsHelper::ENERGY_SWITCH_KEY, 1);
     while (Save().GetUserEnergy() > 0)
         ASSERT_TRUE(Save().DecreaseEnergyValue());
     GameManager::sShouldEnterNextLevelAuto = true;
@@ -288,6 +290,15 @@ TEST(MapPlan, EveryStopOfTheWorldLiesOnLandAndApart) {
             }
         }
     }
+}
+
+TEST(Doors, EverySpecialAreaIsUnlockedByADoorOfTheMainOne) {
+    TestGame game({.scene = "Menu"});
+    WorldDataList& world = WorldDataList::Packaged();
+    for (const RegionDefData* region = world.mAreaMain->mRegionStart; region; region = region->mNextRegion)
+        GameItemManager::GrantReward(RewardList::Named(region->mUnlockReward).get());
+    for (const std::string& area : {world.mAreaSpikesId, world.mAreaIceId, world.mAreaGhostId})
+        EXPECT_TRUE(GameManager::GetUserdata()->GetAreaWaitingToAppearOnMap(area)) << area;
 }
 
 TEST(MapMouse, InertiaLeavesOutTheOldestSampleAndIsCapped) {

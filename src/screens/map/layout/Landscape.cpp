@@ -64,7 +64,10 @@ bool Landscape::HasRoom(Vec2 place, const Scattering& rule) const {
     constexpr float FROM_TRAIL = 0.45f;
     if (rule.isAfloat ? mPlan.IsLand(place, -OUT_AT_SEA) : !mIsland.Holds(place, FROM_SHORE))
         return false;
-    const auto crowds = [&](const Prop& prop) { return glm::distance(prop.place, place) < rule.spacing; };
+    constexpr Vec2 CROWN{0, 0.7f};  // What stands just behind a tree would seem to sit on it.
+    const auto crowds = [&](const Prop& prop) {
+        return std::min(glm::distance(prop.place, place), glm::distance(prop.place + CROWN, place)) < rule.spacing;
+    };
     return std::ranges::none_of(mProps, crowds) && mPlan.Clearance(place) > FROM_TRAIL &&
            mPlan.Clearance(place + Vec2(0, rule.height * 0.75f)) > FROM_TRAIL;
 }
