@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Rendering.h"
+#include "screens/menu/MainMenuUI.h"
 #include "support/LevelPlay.h"
 #include "support/Progress.h"
-#include "screens/menu/MainMenuUI.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/items/GameItemManager.h"
+#include "core/items/RewardList.h"
 #include "core/scenes/LevelFader.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/render/Camera.h"
@@ -23,8 +25,6 @@
 #include "support/Progress.h"
 #include "support/TestGame.h"
 #include "ui/dialogs/Dialog.h"
-#include "core/items/GameItemManager.h"
-#include "core/items/RewardList.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/items/GameItemManager.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
+#include "screens/launch/LevelDialogUI.h"
 #include "support/DialogCatalog.h"
 #include "support/LevelPlay.h"
 #include "support/Progress.h"
@@ -15,7 +16,6 @@
 #include "support/drive/State.h"
 #include "support/drive/Words.h"
 #include "ui/dialogs/Dialogs.h"
-#include "screens/launch/LevelDialogUI.h"
 
 namespace {
 

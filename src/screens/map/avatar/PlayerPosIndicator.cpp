@@ -1,13 +1,13 @@
 #include "screens/map/avatar/PlayerPosIndicator.h"
 
 #include "core/items/GameItem.h"
-#include "core/items/GameItemManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Describe.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/graphics/Image.h"
+#include "screens/map/avatar/FollowSkin.h"
 #include "screens/map/avatar/PlayerUI.h"
 #include "screens/map/input/LevelSelection_TouchController.h"
 #include "ui/SetShown.h"
@@ -37,12 +37,7 @@ void PlayerPosIndicator::OnCreate() {
 }
 
 void PlayerPosIndicator::OnEnable() {
-    SkinManager* skins = GameItemManager::GetSkinManager();
-    if (!skins)
-        return;
-    skins->Register(*this);
-    if (skins->SelectedCharacter())
-        OnSkinUpdated(*skins->SelectedCharacter());
+    FollowSkin(*this);
 }
 
 void PlayerPosIndicator::OnDisable() {

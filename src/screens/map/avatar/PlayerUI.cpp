@@ -1,7 +1,6 @@
 #include "screens/map/avatar/PlayerUI.h"
 
 #include "core/items/GameItem.h"
-#include "core/items/GameItemManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Describe.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/screen/BatterySaverManager.h"
+#include "screens/map/avatar/FollowSkin.h"
 #include "screens/map/avatar/PlayerPosIndicator.h"
 #include "screens/map/input/LevelClick.h"
 #include "screens/map/input/LevelSelection_TouchController.h"
@@ -34,12 +34,7 @@ void PlayerUI::Describe(Fields& fields) {
 }
 
 void PlayerUI::OnEnable() {
-    SkinManager* skins = GameItemManager::GetSkinManager();
-    if (!skins)
-        return;
-    skins->Register(*this);
-    if (skins->SelectedCharacter())
-        OnSkinUpdated(*skins->SelectedCharacter());
+    FollowSkin(*this);
 }
 
 void PlayerUI::OnDisable() {

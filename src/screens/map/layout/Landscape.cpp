@@ -5,7 +5,7 @@
 #include "screens/map/layout/MapTheme.h"
 
 struct Landscape::Scattering {
-    float triesPerUnit;  // of the island's length
+    float triesPerUnit;     // of the island's length
     float lowest, highest;  // from the lane
     float leastScale, mostScale;
     float height;  // of what must stay clear of the trail
