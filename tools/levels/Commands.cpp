@@ -45,12 +45,12 @@ bool Build(Arguments bookFiles) {
     for (const std::string& file : bookFiles) {
         const SketchBook book = SketchBook::Parse(ReadFile(file));
         const std::string folder = fs::path(file).stem().string();
-        std::vector<WorldFile::Entry> entries;
-        for (const SketchBook::Page& page : book.pages) {
-            entries.push_back({fmt::format("{:02}", entries.size() + 1), page.title});
-            WriteLevel(folder + "/" + entries.back().fileName, book.Build(page, folder == ARCADE_FOLDER));
-        }
-        world.ListLevels(folder, entries, book.theme);
+        for (size_t page = 0; page < book.pages.size(); ++page)
+            WriteLevel(folder + "/" + SketchBook::FileNameOf(page),
+                       book.Build(book.pages[page], folder == ARCADE_FOLDER));
+        for (size_t page = book.pages.size(); RemoveLevel(folder + "/" + SketchBook::FileNameOf(page));)
+            ++page;
+        world.ListLevels(folder, book);
     }
     world.Save();
     return true;

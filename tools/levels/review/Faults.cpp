@@ -1,5 +1,6 @@
 #include "review/Faults.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/EnumNames.h"
@@ -13,6 +14,8 @@ using eType = Puzzle::eType;
 constexpr float SMALLEST_CUBE = 0.14f;  // Of the screen's width.
 constexpr float PLAIN_IN_SIGHT = 0.5f;
 constexpr float GADGET_IN_SIGHT = 0.68f;
+constexpr int SEEN_FROM_A_CORNER =
+    MaskOf(eType::Blocking) | MaskOf(eType::Falling) | MaskOf(eType::Ice) | MaskOf(eType::Ghost);
 constexpr int CUBES_PER_DECOY = 4;
 
 // A mark is a cube's kinds, floor, z and x, as the digits of one number.
@@ -52,7 +55,7 @@ Faults FaultsOfView(const LevelData& level) {
             continue;
         if (!view.ShowsCube(cube.pos))
             faults.push_back(Text(cube.pos) + " is off the screen or under the HUD");
-        const bool isPlain = cube.kinds == 0 || cube.Has(eType::Blocking);
+        const bool isPlain = (cube.kinds & ~SEEN_FROM_A_CORNER) == 0 && cube.pickups == 0;
         if (view.ShareInSight(cube.pos) < (isPlain ? PLAIN_IN_SIGHT : GADGET_IN_SIGHT))
             faults.push_back(Text(cube.pos) + " is hidden");
     }

@@ -4,6 +4,8 @@
 
 namespace {
 
+using Block = LevelView::Block;
+
 // The camera of Scenes/Levels. A test holds these against the real one.
 constexpr Vec3 CAMERA_ANGLES{40, 45, 0};
 constexpr float FIELD_OF_VIEW = 30;
@@ -30,7 +32,9 @@ Vec2 HalfViewAt(float depth) {
 }
 
 Block On(Int3 cube, Shape shape) {
-    return Block::Around(LevelView::TopOf(cube) + WORLD_UP * shape.lift, shape.width, shape.height);
+    const Vec3 foot = LevelView::TopOf(cube) + WORLD_UP * shape.lift;
+    const float half = shape.width / 2;
+    return {foot - Vec3(half, 0, half), foot + Vec3(half, shape.height, half)};
 }
 
 bool Crosses(Vec3 from, Vec3 to, const Block& block) {
@@ -42,10 +46,6 @@ bool Crosses(Vec3 from, Vec3 to, const Block& block) {
 }
 
 }  // namespace
-
-Block Block::Around(Vec3 foot, float width, float height) {
-    return {foot - Vec3(width / 2, 0, width / 2), foot + Vec3(width / 2, height, width / 2)};
-}
 
 LevelView::LevelView(const LevelData& level) : mRotation(FromEuler(CAMERA_ANGLES)) {
     const Vec3 forward = mRotation * WORLD_FORWARD;
@@ -73,6 +73,10 @@ Vec2 LevelView::OnScreen(Vec3 point) const {
     return Vec2(seen) / HalfViewAt(seen.z) / 2.0f + 0.5f;
 }
 
+Vec2 LevelView::InCubeWidths(Vec3 point) const {
+    return OnScreen(point) * Vec2(SCREEN) / (CubeWidth() * SCREEN.x);
+}
+
 bool LevelView::Shows(const Block& block) const {
     // The corners that reach farthest to the left, to the right, down and up.
     const Vec3 corners[] = {
@@ -91,7 +95,7 @@ float LevelView::CubeWidth() const {
     return std::numbers::sqrt2_v<float> / (2 * HalfViewAt(mDistance).x);
 }
 
-float LevelView::ShareInSight(Int3 cube, std::span<const Block> blocks) const {
+float LevelView::ShareInSight(Int3 cube) const {
     const Vec3 top = TopOf(cube);
     const auto isInTheWay = [&](Vec3 point, const Block& block) {
         const bool isItsOwn = top.x > block.min.x && top.x < block.max.x && top.z > block.min.z && top.z < block.max.z;
@@ -100,6 +104,6 @@ float LevelView::ShareInSight(Int3 cube, std::span<const Block> blocks) const {
     float inSight = 0;
     for (const float x : SAMPLES)
         for (const float z : SAMPLES)
-            inSight += std::ranges::none_of(blocks, std::bind_front(isInTheWay, top + Vec3(x, 0, z)));
+            inSight += std::ranges::none_of(mTallThings, std::bind_front(isInTheWay, top + Vec3(x, 0, z)));
     return inSight / (std::size(SAMPLES) * std::size(SAMPLES));
 }

@@ -80,6 +80,13 @@ void WeighKinds(Survey& survey, const Solution& solution) {
             survey.idleKinds |= kind;
 }
 
+bool StopsASlide(const Puzzle& puzzle, const Puzzle::Cube& step) {
+    return std::ranges::any_of(GRID_DIRECTIONS, [&](GridDirection side) {
+        const auto foot = puzzle.CubeAt(step.pos + StepOf(side) - Int3{0, 1, 0});
+        return foot && puzzle.mCubes[*foot].Has(eType::Ice);
+    });
+}
+
 void WeighCubes(Survey& survey, const PlayGraph& graph) {
     const std::vector<Use> uses = UsesOfCubes(graph);
     for (size_t index = 0; index < uses.size(); ++index) {
@@ -87,7 +94,7 @@ void WeighCubes(Survey& survey, const PlayGraph& graph) {
         if (graph.mPuzzle.IsCovered(cube))
             continue;
         ++survey.surfaceCubes;
-        const bool isObstacle = cube.kinds & OBSTACLES || cube.pos.y > 0;
+        const bool isObstacle = cube.kinds & OBSTACLES || StopsASlide(graph.mPuzzle, cube);
         if (uses[index] != Use::GoodRun && !isObstacle)
             (uses[index] == Use::None ? survey.filler : survey.decoys).push_back(cube.pos);
     }

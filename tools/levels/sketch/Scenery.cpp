@@ -11,20 +11,35 @@ struct Prop {
     float height;           // Above the water.
 };
 
-// A level gets one for each line of its theme, as long as there is room.
+// A level gets a handful of its theme's lines.
 constexpr Prop PROPS[] = {
-    {"Wood", "IsletTree", 1.7f}, {"Wood", "Reeds", 0.9f},     {"Wood", "LilyPads", 0.1f},
-    {"Wood", "Stones", 0.4f},    {"Wood", "IsletTree", 1.7f}, {"Wood", "LilyPads", 0.1f},
+    {"Wood", "IsletTree", 1.7f},  {"Wood", "IsletTree", 1.7f},  {"Wood", "IsletTree", 1.7f},
+    {"Wood", "Reeds", 0.9f},      {"Wood", "Reeds", 0.9f},      {"Wood", "Stones", 0.4f},
+    {"Wood", "LilyPads", 0.1f},   {"Wood", "LilyPads", 0.1f},   {"Candy", "Lollipop", 1.45f},
+    {"Candy", "Lollipop", 1.45f}, {"Candy", "CandyCane", 1.2f}, {"Candy", "IceCream", 1},
+    {"Candy", "Gumdrops", 0.4f},  {"Candy", "Gumdrops", 0.4f},  {"Candy", "Doughnut", 0.3f},
+    {"Pirates", "Palm", 1.4f},    {"Pirates", "Palm", 1.4f},    {"Pirates", "Mast", 1.5f},
+    {"Pirates", "Anchor", 0.85f}, {"Pirates", "Buoy", 0.55f},   {"Pirates", "Barrel", 0.45f},
+    {"Pirates", "Stones", 0.4f},
 };
+constexpr size_t HANDFUL = 5;
 
 constexpr float WATER = -1;
-constexpr float PROP_WIDTH = 0.9f;
 constexpr float LOW = 0.5f;
-constexpr float GAP_TO_CUBES = 1.35f;  // Between middles.
-constexpr float FARTHEST_FROM_CUBES = 2.9f;
-constexpr float GAP_ON_SCREEN = 0.24f;  // Between props, in screen widths.
 constexpr float JUMP = 2;
-constexpr int TRIES = 300;
+constexpr float FARTHEST_FROM_CUBES = 3.6f;
+
+// How high things reach above their cube's top.
+constexpr float PICKUP_HEIGHT = 0.9f;
+constexpr float BEAM_HEIGHT = 1.8f;
+
+// On the screen, in widths of a cube.
+constexpr float GAP_TO_LEVEL = 0.8f;
+constexpr float GAP_BETWEEN_PROPS = 1.15f;
+
+constexpr Vec2 SCREEN_MARGIN{0.08f, 0.14f};  // Shares of its width and height.
+
+constexpr int TRIES = 400;
 constexpr int FLAVOURS = 3;
 constexpr int CUBES_PER_FLAVOURED = 3;
 
@@ -32,6 +47,12 @@ class Decorator {
 public:
     explicit Decorator(LevelData& level) : mLevel(level), mView(level), mChance(SeedOf(level)) {
         level.mEnvironmentItems.emplace();
+        for (const CellData& cell : level.Cells())
+            KeepClear(cell.mPos, cell.Properties().empty() ? 0 : PICKUP_HEIGHT / 2);
+        for (const CollectibleData& pickup : level.Collectibles())
+            KeepClear(pickup.mPos, PICKUP_HEIGHT);
+        KeepClear(level.mSpawn->mPos, PICKUP_HEIGHT);
+        KeepClear(level.mExit->mPos, BEAM_HEIGHT);
     }
 
     void VaryCubes() {
@@ -40,16 +61,24 @@ public:
                 cell.mFlavour = 1 + mChance.Range(0, FLAVOURS);
     }
 
-    void Place(const Prop& prop) {
-        for (int tries = 0; tries < TRIES; ++tries)
-            if (const Vec3 spot{Along(mLevel.mSize.x), 0, Along(mLevel.mSize.z)}; Suits(spot, prop)) {
-                const Vec3 turn{0, mChance.Range(-45, 46), 0};
-                mLevel.mEnvironmentItems->push_back({.mPos = spot, .mRot = turn, .mType = std::string(prop.name)});
-                return;
-            }
+    void PlaceSomeOf(std::vector<Prop> props) {
+        while (!props.empty() && mLevel.Scenery().size() < HANDFUL) {
+            const auto drawn = props.begin() + mChance.Range(0, static_cast<int>(props.size()));
+            Place(*drawn);
+            props.erase(drawn);
+        }
     }
 
 private:
+    /// An upright line on the screen, in widths of a cube.
+    struct Post {
+        float GapTo(const Post& other) const {
+            return glm::length(Vec2{x - other.x, std::max({0.0f, bottom - other.top, other.bottom - top})});
+        }
+
+        float x, bottom, top;
+    };
+
     static uint64_t SeedOf(const LevelData& level) {
         uint64_t seed = 0;
         for (const CellData& cell : level.Cells())
@@ -63,49 +92,60 @@ private:
         return std::round(anywhere * 4) / 4;
     }
 
+    void Place(const Prop& prop) {
+        for (int tries = 0; tries < TRIES; ++tries)
+            if (const Vec3 spot{Along(mLevel.mSize.x), 0, Along(mLevel.mSize.z)}; Suits(spot, prop)) {
+                const Vec3 turn{0, mChance.Range(-45, 46), 0};
+                mLevel.mEnvironmentItems->push_back({.mPos = spot, .mRot = turn, .mType = std::string(prop.name)});
+                mTaken.push_back({Seen({spot.x, WATER, spot.z}, prop.height), GAP_BETWEEN_PROPS});
+                return;
+            }
+    }
+
+    Post Seen(Vec3 foot, float height) const {
+        const Vec2 bottom = mView.InCubeWidths(foot);
+        return {bottom.x, bottom.y, mView.InCubeWidths(foot + WORLD_UP * height).y};
+    }
+
+    void KeepClear(Int3 cube, float heightAbove) {
+        const Vec3 top = LevelView::TopOf(cube);
+        mTaken.push_back({Seen({top.x, WATER, top.z}, top.y - WATER + heightAbove), GAP_TO_LEVEL});
+    }
+
     bool Suits(Vec3 spot, const Prop& prop) const {
-        const Block block = Block::Around({spot.x, WATER, spot.z}, PROP_WIDTH, prop.height);
-        return IsOffshore(spot) && StandsApart(spot) && mView.Shows(block) && HidesNothing(block);
+        const Vec3 foot{spot.x, WATER, spot.z};
+        const Post post = Seen(foot, prop.height);
+        const auto leavesClear = [&](const auto& taken) { return post.GapTo(taken.first) >= taken.second; };
+        const Vec2 point = mView.OnScreen(foot);
+        return point == glm::clamp(point, SCREEN_MARGIN, 1.0f - SCREEN_MARGIN) && IsOffshore(spot) &&
+               std::ranges::all_of(mTaken, leavesClear);
     }
 
     bool IsOffshore(Vec3 spot) const {
         bool isNear = false;
         for (const CellData& cell : mLevel.Cells()) {
-            // One behind a cube seems nearer to it than it is, and more so behind a tower.
-            const float shift = 0.4f + static_cast<float>(cell.mPos.y);
-            const Vec2 away{spot.x - static_cast<float>(cell.mPos.x), spot.z - static_cast<float>(cell.mPos.z)};
-            const Vec2 gap = glm::abs(away);
-            const bool isWithinAJump = std::min(gap.x, gap.y) < 0.5f && std::max(gap.x, gap.y) <= JUMP + 0.25f;
-            if (isWithinAJump || std::min(glm::length(away), glm::length(away - shift)) < GAP_TO_CUBES)
+            const Vec3 gap = glm::abs(spot - Vec3(cell.mPos.x, 0, cell.mPos.z));
+            if (std::min(gap.x, gap.z) < 0.5f && std::max(gap.x, gap.z) < JUMP + 0.5f)
                 return false;
-            isNear |= glm::length(away) <= FARTHEST_FROM_CUBES;
+            isNear |= glm::length(gap) <= FARTHEST_FROM_CUBES;
         }
         return isNear;
-    }
-
-    bool StandsApart(Vec3 spot) const {
-        return std::ranges::all_of(mLevel.Scenery(), [&](const EnvironmentItemData& other) {
-            return glm::distance(spot, other.mPos) * mView.CubeWidth() >= GAP_ON_SCREEN * std::numbers::sqrt2_v<float>;
-        });
-    }
-
-    bool HidesNothing(const Block& block) const {
-        return std::ranges::all_of(mLevel.Cells(), [&](const CellData& cell) {
-            return mView.ShareInSight(cell.mPos, {&block, 1}) == 1;
-        });
     }
 
     LevelData& mLevel;
     LevelView mView;
     RandomStream mChance;
+    std::vector<std::pair<Post, float>> mTaken;  // Each with the gap that it wants around it.
 };
 
 }  // namespace
 
 void Decorate(LevelData& level, bool lowOnly) {
+    std::vector<Prop> props;
+    std::ranges::copy_if(PROPS, std::back_inserter(props), [&](const Prop& prop) {
+        return prop.theme == level.mTheme && (!lowOnly || prop.height < LOW);
+    });
     Decorator decorator(level);
     decorator.VaryCubes();
-    for (const Prop& prop : PROPS)
-        if (prop.theme == level.mTheme && (!lowOnly || prop.height < LOW))
-            decorator.Place(prop);
+    decorator.PlaceSomeOf(std::move(props));
 }

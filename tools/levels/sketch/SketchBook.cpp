@@ -5,8 +5,13 @@
 #include "sketch/Scenery.h"
 #include "support/LevelSketch.h"
 
+std::string SketchBook::FileNameOf(size_t page) {
+    return fmt::format("{:02}", page + 1);
+}
+
 SketchBook SketchBook::Parse(const std::string& text) {
     constexpr std::string_view THEME = "theme ";
+    constexpr std::string_view OVERRIDE = "override ";
     constexpr std::string_view TITLE = "= ";
 
     SketchBook book;
@@ -16,6 +21,8 @@ SketchBook SketchBook::Parse(const std::string& text) {
             continue;
         if (line.starts_with(THEME))
             book.theme = line.substr(THEME.size());
+        else if (line.starts_with(OVERRIDE))
+            book.themeOverride = line.substr(OVERRIDE.size());
         else if (line.starts_with(TITLE))
             book.pages.push_back({line.substr(TITLE.size())});
         else if (book.pages.empty())

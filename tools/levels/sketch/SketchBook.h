@@ -8,6 +8,7 @@
 /// The levels of one folder, in order, as text. The rows are those of `LevelSketch`.
 ///
 ///     theme Wood
+///     override Spikes
 ///
 ///     = Mind the gap
 ///     # A comment.
@@ -18,11 +19,13 @@ struct SketchBook {
         std::vector<std::string> rows;
     };
 
+    static std::string FileNameOf(size_t page);        ///< "01" for the first.
     static SketchBook Parse(const std::string& text);  ///< Throws for rows that have no title.
 
     /// With its scenery. One that will be turned gets none that is tall.
     LevelData Build(const Page& page, bool willBeTurned) const;
 
     std::string theme = DEFAULT_THEME;
+    std::string themeOverride;  ///< For the world definition; empty for none.
     std::vector<Page> pages;
 };

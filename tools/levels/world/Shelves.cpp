@@ -31,6 +31,10 @@ void WriteLevel(const std::string& path, const LevelData& level) {
     WriteResource(LevelLoader::LEVEL_PATH + path + ".json", level.ToJson().dump());
 }
 
+bool RemoveLevel(const std::string& path) {
+    return std::filesystem::remove(AssetFolder::Path() / "Resources" / (LevelLoader::LEVEL_PATH + path + ".json"));
+}
+
 void WriteResource(const std::string& name, const std::string& text) {
     Files(AssetFolder::Path() / "Resources").WriteText(name, text + "\n");
 }

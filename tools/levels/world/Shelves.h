@@ -21,6 +21,7 @@ struct Shelf {
 
 LevelData ReadLevel(const std::string& path);  ///< Throws LevelFileError.
 void WriteLevel(const std::string& path, const LevelData& level);
+bool RemoveLevel(const std::string& path);  ///< False if there is none.
 
 /// Replaces a file under assets/Resources. The name has its extension.
 void WriteResource(const std::string& name, const std::string& text);

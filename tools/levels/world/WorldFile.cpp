@@ -1,8 +1,7 @@
 #include "world/WorldFile.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/Resources.h"
+#include "sketch/SketchBook.h"
 #include "world/Shelves.h"
 
 namespace {
@@ -26,17 +25,19 @@ std::string Layout(const LevelJson& json, const std::string& indent) {
 
 WorldFile::WorldFile() : mJson(LevelJson::parse(Resources::LoadText("World").value())) {}
 
-void WorldFile::ListLevels(const std::string& folder, const std::vector<Entry>& entries, const std::string& theme) {
+void WorldFile::ListLevels(const std::string& folder, const SketchBook& book) {
     for (LevelJson& region : mJson.at("mRegionsList")) {
         if (region.at("mId") != folder)
             continue;
         LevelJson& levels = region["mLevels"];
-        for (size_t index = 0; index < entries.size(); ++index) {
-            levels[index]["mFileName"] = entries[index].fileName;
-            levels[index]["mDisplayName"] = entries[index].title;
-            levels[index]["mTheme"] = theme;
+        for (size_t index = 0; index < book.pages.size(); ++index) {
+            levels[index]["mFileName"] = SketchBook::FileNameOf(index);
+            levels[index]["mDisplayName"] = book.pages[index].title;
+            levels[index]["mTheme"] = book.theme;
+            if (!book.themeOverride.empty())
+                levels[index]["mThemeOverride"] = book.themeOverride;
         }
-        levels.erase(levels.begin() + std::ssize(entries), levels.end());
+        levels.erase(levels.begin() + std::ssize(book.pages), levels.end());
     }
 }
 
