@@ -18,12 +18,34 @@ namespace {
 constexpr float LAYER_GAP = 0.05f;
 constexpr float CLIFF_HEIGHT = 0.52f;
 constexpr float LIP_HEIGHT = 0.15f;
-constexpr float COLUMNS_PER_UNIT = 9;
+constexpr float COLUMNS_PER_UNIT = 7;
 constexpr int OVAL_SIDES = 24;
 
 Color Darker(Color color, float share) {
     constexpr Color SHADE{0.15f, 0.2f, 0.36f, 1};
     return Color::From(Lerp(color.Channels(), SHADE.Channels(), share));
+}
+
+struct ShorePoint {
+    Vec2 place;
+    Vec2 outwards;
+};
+
+/// Along the near shore from left to right, and back along the far one to where it began.
+std::vector<ShorePoint> TraceShore(const MapPlan::Island& island) {
+    constexpr float STEP = 0.01f;
+    const float length = island.right - island.left;
+    const int columns = RoundToInt(length * COLUMNS_PER_UNIT);
+    std::vector<ShorePoint> shore(2 * (columns + 1));
+    for (int i = 0; i <= columns; ++i) {
+        // The points lie closer at the ends, where the shore turns.
+        const float x = island.left + length * (1 - std::cos(PI * InverseLerp(0, columns, i))) / 2;
+        const Vec2 span = island.SpanAt(x), rise = island.SpanAt(x + STEP) - island.SpanAt(x - STEP);
+        shore[i] = {{x, span.x}, glm::normalize(Vec2(rise.x, -2 * STEP))};
+        shore[shore.size() - 1 - i] = {{x, span.y}, glm::normalize(Vec2(-rise.y, 2 * STEP))};
+    }
+    shore.push_back(shore.front());
+    return shore;
 }
 
 }  // namespace
@@ -122,32 +144,36 @@ void Landscape::PaintLand() {
     constexpr float SHALLOWS_WIDTH = 0.36f;
     const Color rim = Color::From(Lerp(mTheme.mGround.Channels(), WHITE.Channels(), 0.4f));
     const Color shallows = Color::From(Lerp(mTheme.mSea.Channels(), mTheme.mFoam.Channels(), 0.22f));
-    PaintSlab(-RIM, 0, mTheme.mGround, 0);
-    PaintSlab(0, 0, rim, 0);
-    PaintSlab(0, LIP_HEIGHT, mTheme.mLip, 0.12f);
-    PaintSlab(-RIM / 2, LIP_HEIGHT + RIM, Darker(mTheme.mCliff, 0.22f), 0.2f);
-    PaintSlab(-RIM / 2, CLIFF_HEIGHT, mTheme.mCliff, 0.2f);
-    PaintSlab(FOAM_WIDTH, CLIFF_HEIGHT, mTheme.mFoam, 0);
-    PaintSlab(SHALLOWS_WIDTH, CLIFF_HEIGHT, shallows, 0);
+    const std::vector<ShorePoint> shore = TraceShore(mIsland);
+    const auto paintRing = [&](float grow, float drop, Color color, float relief) {
+        for (const ShorePoint& point : shore) {
+            const bool isNear = point.outwards.y < 0;
+            const Color shaded = Darker(color, relief * Clamp01(0.3f + point.outwards.x));
+            AddVertex(point.place + point.outwards * grow - Vec2(0, isNear ? drop : 0), shaded);
+            AddVertex(point.place - point.outwards * 2.0f * RIM, shaded);
+        }
+        JoinStrip(shore.size());
+    };
+
+    const size_t columns = shore.size() / 2;
+    for (size_t i = 0; i < columns; ++i)
+        for (const ShorePoint& point : {shore[i], shore[2 * columns - 1 - i]})
+            AddVertex(point.place - point.outwards * RIM, mTheme.mGround);
+    JoinStrip(columns);
+    paintRing(0, 0, rim, 0);
+    paintRing(0, LIP_HEIGHT, mTheme.mLip, 0.12f);
+    paintRing(-RIM / 2, LIP_HEIGHT + RIM, Darker(mTheme.mCliff, 0.22f), 0.2f);
+    paintRing(-RIM / 2, CLIFF_HEIGHT, mTheme.mCliff, 0.2f);
+    paintRing(FOAM_WIDTH, CLIFF_HEIGHT, mTheme.mFoam, 0);
+    paintRing(SHALLOWS_WIDTH, CLIFF_HEIGHT, shallows, 0);
 }
 
-// The island's outline, grown all round and with its lower shore dropped. `relief` shades what faces to the right.
-void Landscape::PaintSlab(float grow, float drop, Color color, float relief) {
-    const float length = mIsland.right - mIsland.left;
-    const int columns = RoundToInt(length * COLUMNS_PER_UNIT);
-    for (int i = 0; i <= columns; ++i) {
-        // The columns stand closer at the ends, where the shore turns.
-        const float x = mIsland.left + length * (1 - std::cos(PI * InverseLerp(0, columns, i))) / 2;
-        constexpr float STEP = 0.01f;
-        const Vec2 span = mIsland.SpanAt(x), rise = mIsland.SpanAt(x + STEP) - mIsland.SpanAt(x - STEP);
-        const Vec2 down = glm::normalize(Vec2(rise.x, -2 * STEP)), up = glm::normalize(Vec2(-rise.y, 2 * STEP));
-        const Color shaded = Darker(color, relief * Clamp01(0.3f + down.x));
-        const uint32_t low = AddVertex(Vec2(x, span.x - drop) + down * grow, shaded);
-        AddVertex(Vec2(x, span.y) + up * grow, shaded);
-        if (i > 0) {
-            mGround.AddTriangle(low - 2, low - 1, low + 1);
-            mGround.AddTriangle(low - 2, low + 1, low);
-        }
+// Makes a layer of the pairs of vertices that were added last.
+void Landscape::JoinStrip(size_t pairs) {
+    const auto end = static_cast<uint32_t>(mGround.vertices.size());
+    for (uint32_t i = end - 2 * static_cast<uint32_t>(pairs); i + 2 < end; i += 2) {
+        mGround.AddTriangle(i, i + 1, i + 3);
+        mGround.AddTriangle(i, i + 3, i + 2);
     }
     NextLayer();
 }

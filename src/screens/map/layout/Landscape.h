@@ -38,10 +38,10 @@ private:
     void PaintShadows();
     void PaintPatches();
     void PaintLand();
-    void PaintSlab(float grow, float drop, Color color, float relief);
     void PaintOval(Vec2 center, Vec2 radii, Color color);
     void PaintBar(Vec2 from, Vec2 to, float width, Color color);
     uint32_t AddVertex(Vec2 place, Color color);
+    void JoinStrip(size_t pairs);
     void NextLayer();
 
     const MapPlan& mPlan;
