@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/gui/Gui.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/SceneGraph.h"
@@ -10,10 +11,11 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Pointers.h"
 
-Engine::Engine() : mInterface(Widgets::Draw) {}
+Engine::Engine() : mInterface(Widgets::Draw), mGui(Gui::Draw) {}
 
 Engine::~Engine() {
     Scenes::Unload();
+    Gui::Shutdown();
     Resources::ReleaseAll();
 }
 
@@ -30,6 +32,8 @@ void Engine::RunFrame(float seconds) {
     ParticleEmitter::AdvanceAll(Time::Delta());
     scene.SendAfterFrame();
     Widgets::LayOut();
+    scene.SendGui();
+    Gui::EndFrame();
     if (mShowsFrames)
         Rendering::ShowFrame();
     scene.Routines().ResumeAtEndOfFrame();

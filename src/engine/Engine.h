@@ -22,5 +22,6 @@ public:
 
 private:
     Rendering::Overlay mInterface;
+    Rendering::Overlay mGui;
     bool mShowsFrames = false;
 };

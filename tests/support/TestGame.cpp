@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetFolder.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
@@ -170,6 +171,8 @@ void TestGame::Quit() {
 }
 
 Vec2 TestGame::PointOf(std::string_view name) const {
+    if (const std::optional<Vec2> control = Gui::PlaceOf(name))
+        return *control;
     // A name such as "Close" is in many dialogs; the one meant is the one a player could press.
     for (SceneObject* object : FindAll(name))
         if (const Pointers::Reach reach = ReachOf(*object); reach.verdict == Verdict::Reachable)

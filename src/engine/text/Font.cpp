@@ -67,6 +67,10 @@ std::shared_ptr<Font> Font::Default() {
     return Resources::Load<Font>("Fonts/Default");
 }
 
+std::filesystem::path Font::File() const {
+    return std::filesystem::path(SYSTEM_FONTS) / mFile;
+}
+
 void Font::Describe(Fields& fields) {
     fields.Field("file", mFile);
     fields.Field("embolden", mEmbolden);
@@ -75,7 +79,7 @@ void Font::Describe(Fields& fields) {
 
 void Font::Read(const DataValue& data) {
     Asset::Read(data);
-    const std::filesystem::path path = std::filesystem::path(SYSTEM_FONTS) / mFile;
+    const std::filesystem::path path = File();
     if (FT_Init_FreeType(&mFace->library) || FT_New_Face(mFace->library, path.c_str(), 0, &mFace->face) ||
         FT_Set_Pixel_Sizes(mFace->face, 0, GlyphAtlas::TEXELS_PER_EM))
         data.Fail("cannot read the font " + path.string());

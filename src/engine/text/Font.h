@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     /// "Fonts/Default", which a text uses unless it names another.
     static std::shared_ptr<Font> Default();
+
+    std::filesystem::path File() const;
 
     bool Has(char32_t code) const { return !GlyphOf(code).isMissing; }
     const Glyph& GlyphOf(char32_t code) const;

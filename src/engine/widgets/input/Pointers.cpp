@@ -1,5 +1,6 @@
 #include "engine/widgets/input/Pointers.h"
 
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -53,7 +54,7 @@ void Send(SceneObject* object, void (Handler::*method)(Parameter), std::type_ide
 }
 
 Gesture Begin(const PointerEvent& event) {
-    SceneObject* hit = Widgets::HitTest(event.position);
+    SceneObject* hit = Gui::Covers(event.position) ? nullptr : Widgets::HitTest(event.position);
     Gesture gesture{event.finger, event.position, ListenerOf<PressHandler>(hit), ListenerOf<DragHandler>(hit)};
     // What one finger drags, a second cannot.
     if (std::ranges::any_of(sGestures, [&](const Gesture& other) { return other.dragged == gesture.dragged; }))
@@ -101,6 +102,10 @@ void Follow(const Touch& touch) {
     }
 }
 
+bool LiesOverUi(Vec2 point) {
+    return Gui::Covers(point) || Widgets::HitTest(point);
+}
+
 bool IsShown(const SceneObject& object) {
     const Canvas* canvas = object.GetComponentInParents<Canvas>();
     const Vec3 scale = object.GetTransform().WorldScale();
@@ -125,13 +130,13 @@ Pointers::Reach ReachAt(SceneObject& object, Vec2 point) {
 }  // namespace
 
 bool Pointers::IsOverUi() {
-    return Widgets::HitTest(Input::MousePosition());
+    return LiesOverUi(Input::MousePosition());
 }
 
 bool Pointers::IsOverUi(int finger) {
     const std::span<const Touch> touches = Input::Touches();
     const auto touch = std::ranges::find(touches, finger, &Touch::finger);
-    return touch != touches.end() && Widgets::HitTest(touch->position);
+    return touch != touches.end() && LiesOverUi(touch->position);
 }
 
 Pointers::Reach Pointers::ReachOf(SceneObject& object) {
@@ -157,6 +162,6 @@ Pointers::Reach Pointers::ReachOf(SceneObject& object) {
 void Pointers::SendEvents() {
     for (const Touch& touch : Input::Touches())
         Follow(touch);
-    if (Input::Wheel() != 0)
+    if (Input::Wheel() != 0 && !Gui::Covers(Input::MousePosition()))
         Send(ListenerOf<DragHandler>(Widgets::HitTest(Input::MousePosition())), &DragHandler::OnWheel, Input::Wheel());
 }
