@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Transform.h"
+
 /// The unattended demo for shows.
 class DemoMode {
 public:
@@ -8,4 +10,6 @@ public:
     // Kept in the device settings.
     static inline bool sEnableInactivityRestart = false;  ///< Whether it returns to the menu when nobody plays.
     static inline float sMaxInactivityReturnToMenu = USUAL_INACTIVITY_DELAY;  ///< Seconds.
+
+    static inline Ref<Transform> sObjectToUpdateWithText;  ///< The scene's text for the countdown to that.
 };

@@ -12,6 +12,8 @@
 #include "level/world/WorldDataList.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/Dialogs.h"
+#include "screens/hud/HUD.h"
+#include "core/scenes/LevelFader.h"
 
 REGISTER_COMPONENT(LevelManager);
 
@@ -55,6 +57,8 @@ void LevelManager::RemoveLevelLoadedListener(const IOnLevelLoadedListener& liste
 void LevelManager::Describe(Fields& fields) {
     FIELD(mTouchController);
     FIELD(mKeyboardController);
+    FIELD(mPowerIncentiveTryDelta);
+    FIELD(mLevelCountBeforePowerIncentive);
     FIELD(mDistZoomFactor);
     FIELD(mOrthoZoomFactor);
 }
@@ -69,12 +73,21 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::OnFrame() {
-    if (Input::WasPressed(Key::Escape) && sGameMode == eGameMode::Classic && Dialogs::CloseVisibleDialog())
-        return;
+    if (Input::WasPressed(Key::Escape) && sGameMode == eGameMode::Classic)
+        return OnBackKey();
     if (Input::WasPressed(Key::Space))
         GodModeSkipLevel();
     if (const auto level = ReadyLevel())
         level->IncrementTime(Time::Delta());
+}
+
+void LevelManager::OnBackKey() const {
+    if (Dialogs::CloseVisibleDialog() || LevelFader::isInFade())
+        return;
+    if (mCurrentLevel && mCurrentLevel->mCompleted)
+        HUD::BackToMainMenu();
+    else
+        HUD::ExitLevel();
 }
 
 void LevelManager::OnLevelLoaded() {

@@ -80,6 +80,8 @@ public:
     void ReloadCurrentLevel();
     void SkipLevel(bool usedCristals, bool levelAlreadyFinished);
     void PlayHintLevel(bool usedCristals, bool hintAlreadyAquired);
+    void ShowSkipIncentiveIfNeeded();   ///< Points a player who is stuck to the hint, once ever.
+    void ShowPowerIncentiveIfNeeded();  ///< Offers such a player a power, once a day.
     void GodModeSkipLevel();  ///< Wins the level for a developer; with Left Shift, without its star.
     bool DebugLoadLevel(LevelDefData* levelData);
     bool NextLevelHasTimeAttack() const;
@@ -104,10 +106,15 @@ private:
     void MoveToNextDefinition();
     LevelDefData* NextDefinition() const;
     void ShowWinTransition(bool timeAttackEnabled, bool energyConsumed);
+    void ShowWonDialog(const Level& level, bool timeAttackEnabled, bool energyConsumed) const;
+    void OnBackKey() const;
+    bool IsTryForIncentive() const;
     Routine EnableControlsAfter(eDisabledControlPriority prio, float delay);
 
     Ref<TouchController> mTouchController;
     Ref<KeyboardController> mKeyboardController;
+    int mPowerIncentiveTryDelta = 0;          // The try in which help is offered; 0 is never.
+    int mLevelCountBeforePowerIncentive = 5;  // Levels completed before it is.
 
     std::shared_ptr<Level> mCurrentLevel;
     LevelDefData* mCurrentLevelDefinitionData = nullptr;

@@ -15,10 +15,15 @@
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "screens/hint/HintButtonBehavior.h"
+#include "engine/widgets/controls/Button.h"
+#include "screens/results/EndLevelDialogUIV2.h"
 
 using Priority = LevelManager::eDisabledControlPriority;
 
 namespace {
+
+constexpr float END_DIALOG_DELAY = 0.1f;  // Seconds.
 
 void FocusView(CameraFollow::eCamTargetType target) {
     if (CameraFollow::sInstance)
@@ -63,6 +68,7 @@ void LevelManager::EndLevel() {
     if (!level || level->mCompleted)
         return;
     DisableControls(Priority::levelEnd, true);
+    HintButtonBehavior::ResetHint();
     level->mCompleted = true;
     const bool energyConsumed = PlaysWorldLevels() && RecordWin(*level);
 
@@ -102,11 +108,27 @@ void LevelManager::EndInfiniteMode() {
     ShowWinTransition(false, true);
 }
 
-void LevelManager::ShowWinTransition(bool /*timeAttackEnabled*/, bool /*energyConsumed*/) {
+void LevelManager::ShowWinTransition(bool timeAttackEnabled, bool energyConsumed) {
     if (mCurrentLevel && !IsArcade())
         mCurrentLevel->Unload(false, false, 1);
     DisableControls(Priority::levelEnd, false);
     FocusView(CameraFollow::eCamTargetType::PlayerWin);
+    if (mCurrentLevel && !IsArcade())
+        ShowWonDialog(*mCurrentLevel, timeAttackEnabled, energyConsumed);
+}
+
+void LevelManager::ShowWonDialog(const Level& level, bool timeAttackEnabled, bool energyConsumed) const {
+    EndLevelDialogUIV2* dialog = EndLevelDialogUIV2::sInstance;
+    if (!dialog)
+        return;
+    if (const ModeTimeAttack* timer = ModeTimeAttack::sInstance; timer && timeAttackEnabled) {
+        dialog->ShowDelayed(END_DIALOG_DELAY, level.mName, GameManager::GetMedalSprite(MedalType::eTimer, true),
+                            timer->PlayerHasSucceded(), timer->GetTruncatedTimeScore(), energyConsumed);
+        return;
+    }
+    const bool hasStar = level.mLevelDataDefinition && level.mLevelDataDefinition->mNbCollectibles > 0;
+    dialog->ShowDelayed(END_DIALOG_DELAY, level.mName, hasStar ? GameManager::GetMedalSprite(MedalType::eStar, true) : nullptr,
+                        level.mStarCollected > 0, "", energyConsumed);
 }
 
 bool LevelManager::LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool canReturnToMap) {
@@ -190,6 +212,8 @@ void LevelManager::SkipLevel(bool usedCristals, bool levelAlreadyFinished) {
         AnalyticsHelper::SkipDone(usedCristals, mCurrentLevelDefinitionData);
     GameManager::SkipLevel(mCurrentLevelDefinitionData);
     SaveLevelStats();
+    HintButtonBehavior::ResetHint();
+    ModeTimeAttack::AbandonRun();
     mCurrentLevel->Unload(true, false, 1);
     LoadNextLevel(false, false, true);
 }
@@ -201,6 +225,7 @@ void LevelManager::PlayHintLevel(bool usedCristals, bool hintAlreadyAquired) {
         AnalyticsHelper::HintPurchased(usedCristals, mCurrentLevel->mLevelDataDefinition);
         GameManager::HintLevel(mCurrentLevel->mLevelDataDefinition);
     }
+    HintButtonBehavior::RestartAndPlayHint();
 }
 
 void LevelManager::GodModeSkipLevel() {
@@ -209,6 +234,9 @@ void LevelManager::GodModeSkipLevel() {
     if (!game || !(game->mGodMode || game->mLevelSkipperMode) || !level || Time::Now() < mNextDeveloperSkipAt)
         return;
     mNextDeveloperSkipAt = Time::Now() + mDelayMinBetweenLevelSkipGodMode;
+    Button* next = EndLevelDialogUIV2::sInstance ? EndLevelDialogUIV2::sInstance->mNextButton.Get() : nullptr;
+    if (next && next->IsInteractable())
+        return next->Click();
     if (Player::sInstance)
         Player::sInstance->ForcePositionToExit();
     if (const LevelDefData* definition = level->mLevelDataDefinition) {

@@ -5,6 +5,10 @@
 #include "level/grid/Level.h"
 #include "platform/Log.h"
 #include "presentation/audio/AudioManager.h"
+#include "level/world/LevelDefData.h"
+#include "screens/hud/TimeAttackGameUI.h"
+#include "screens/results/EndLevelDialogUI.h"
+#include "ui/localization/LocalizationManager.h"
 
 REGISTER_COMPONENT(ModeTimeAttack);
 
@@ -22,12 +26,45 @@ void ModeTimeAttack::OnStart() {
 }
 
 void ModeTimeAttack::OnFrame() {
-    if (mStarted)
-        mCurTimeElapsed += Time::Delta();
+    if (!mStarted)
+        return;
+    mCurTimeElapsed += Time::Delta();
+    UpdateDisplay();
 }
 
 void ModeTimeAttack::OnLevelLoaded(Level& newLevel, bool) {
     mTimeObjective = newLevel.mTimeAttackOptimalTime;
+    if (IsEnabled() && TimeAttackGameUI::sInstance) {
+        TimeAttackGameUI::sInstance->SetObjectiveTime(mTimeObjective);
+        UpdateDisplay();
+    }
+}
+
+void ModeTimeAttack::UpdateDisplay() const {
+    TimeAttackGameUI* display = TimeAttackGameUI::sInstance;
+    if (!display)
+        return;
+    display->SetTime(GetTruncatedTimeRemaining());
+    if (mTimeObjective != 0)
+        display->SetTimeRemainingRatio(mCurTimeElapsed / mTimeObjective);
+}
+
+void ModeTimeAttack::ResetTimer() {
+    mCurTimeElapsed = 0;
+    UpdateDisplay();
+}
+
+void ModeTimeAttack::AbandonRun() {
+    if (!sInstance)
+        return;
+    sInstance->StopTimer();
+    sInstance->ResetTimer();
+}
+
+void ModeTimeAttack::Disable() {
+    SetEnabled(false);
+    if (TimeAttackGameUI::sInstance)
+        TimeAttackGameUI::sInstance->Disable();
 }
 
 void ModeTimeAttack::StartTimer() {
@@ -39,6 +76,20 @@ void ModeTimeAttack::LevelEnded() {
     StopTimer();
     Log::Info("time : {}     truncated : {}", mCurTimeElapsed, GetTruncatedTimeElapsed());
     AudioManager::PlaySound(PlayerHasSucceded() ? "LevelFinished" : "UI_fail_timeattack", 1);
+    if (!PlayerHasSucceded())
+        ShowFailure();
+}
+
+void ModeTimeAttack::ShowFailure() const {
+    using namespace Localization;
+    if (!EndLevelDialogUI::sInstance)
+        return;
+    std::string title = LocalizationManager::GetString(Strings::level);
+    if (const LevelDefData* definition = LevelManager::currentLevelDefData())
+        title += " " + std::to_string(definition->mLinearLevelNumber);
+    const std::string result =
+        LocalizationManager::Format(Strings::time_attack_result, FormatTime(GetTruncatedTimeElapsed()), mTimeObjective);
+    EndLevelDialogUI::sInstance->Show(false, title, LocalizationManager::GetString(Strings::time_attack_failed) + "\n" + result, false);
 }
 
 float ModeTimeAttack::GetTruncatedTimeElapsed() const {

@@ -9,6 +9,7 @@ public:
     static inline Ref<ModeTimeAttack> sInstance;
 
     static std::string FormatTime(float seconds);  ///< With `DECIMAL_COUNT` decimals: "12.3".
+    static void AbandonRun();  ///< Stops and resets the clock, if there is one: the try ends short of the exit.
 
     void OnCreate() override;
     void OnStart() override;
@@ -17,9 +18,9 @@ public:
 
     void StartTimer();
     void StopTimer() { mStarted = false; }
-    void ResetTimer() { mCurTimeElapsed = 0; }
+    void ResetTimer();
     void SetTimeObjective(float objective) { mTimeObjective = objective; }
-    void Disable() { SetEnabled(false); }
+    void Disable();
     void LevelEnded();  ///< Stops the clock and tells the result.
 
     float GetTruncatedTimeElapsed() const;
@@ -28,6 +29,9 @@ public:
     bool PlayerHasSucceded() const;             ///< A tie succeeds.
 
 private:
+    void UpdateDisplay() const;
+    void ShowFailure() const;
+
     bool mStarted = false;
     float mCurTimeElapsed = 0;
     float mTimeObjective = 0;

@@ -14,6 +14,10 @@
 #include "platform/Log.h"
 #include "presentation/effects/VFXManager.h"
 #include "presentation/screen/BatterySaverManager.h"
+#include "screens/hud/HUD.h"
+#include "screens/hint/HintButtonBehavior.h"
+#include "screens/hud/LevelKeyListUI.h"
+#include "screens/hud/LevelStarUI.h"
 
 namespace {
 
@@ -76,6 +80,7 @@ void Level::UpdateEndTurn() {
             ++record->mMoveCount;
     }
     ForEachCell([](Cell& cell) { cell.UpdateEndTurn(); });
+    HUD::UpdateMoveInfo(mMoveCount);
 }
 
 void Level::EnterCell(Cell* cell, Character& charac, bool canTriggerTeleport) {
@@ -106,15 +111,23 @@ void Level::Reinit() {
     GameManager::SetLevelStartedCurrentLevel();
     if (GameManager::IsAutomatedCapture())
         LevelManager::instance()->StartRoutine(CaptureLevelAndSkip(mName));
+    else
+        HUD::StartLevel(*this);
     ForEachCell([](Cell& cell) { cell.Reinit(); });
     for (Collectible* pickup : mCollectibles)
         if (pickup)
             pickup->Reinit();
     mMoveCount = mKeyCollected = mStarCollected = 0;
     MoveCollection::GetInstance().StartLevel();
+    if (LevelKeyListUI::sInstance)
+        LevelKeyListUI::sInstance->ResetKeycount();
+    LevelStarUI::ResetStar();
     VFXManager::OnLevelRestarted();
+    LevelManager::instance()->ShowSkipIncentiveIfNeeded();
     if (mLevelDataDefinition)
         LevelHelperManager::StaticStartIfNeeded(mLevelDataDefinition->GetLevelNamePath(), mTryCount);
+    if (mTryCount > 1)
+        HintButtonBehavior::PlayHintIncentiveEffect();
 }
 
 void Level::IncrementTime(float time) {

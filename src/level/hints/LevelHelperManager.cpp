@@ -8,6 +8,7 @@
 #include "level/player/Player.h"
 #include "presentation/helpers/SpriteColorController.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "screens/hint/HintButtonBehavior.h"
 
 REGISTER_COMPONENT(LevelHelperManager);
 
@@ -34,7 +35,10 @@ void LevelHelperManager::OnCreate() {
 }
 
 void LevelHelperManager::StaticStartIfNeeded(const std::string& levelId, int tryCount) {
-    if (LevelManager::IsArcade() || GameManager::IsAutomatedCapture() || !sInstance || sInstance->mData.empty())
+    if (LevelManager::IsArcade() || GameManager::IsAutomatedCapture() || HintButtonBehavior::WasHintRequestedAndConsume())
+        return;
+    HintButtonBehavior::ResetHint();
+    if (!sInstance || sInstance->mData.empty())
         return;
     sInstance->SelectHelperData(levelId);
     sInstance->StartIfneeded(levelId, tryCount);
@@ -55,6 +59,7 @@ void LevelHelperManager::StartLevelHelperAsHint(const LevelHelperData& recordedM
     if (!sInstance)
         return;
     sInstance->Walk(recordedMoves);
+    sInstance->mIsHint = true;
     sInstance->UpdatePointerPos();
 }
 
@@ -80,6 +85,7 @@ void LevelHelperManager::Walk(LevelHelperData path) {
     HidePointer(true);
     mCurrentHelperData = std::move(path);
     mPathIndex = -1;
+    mIsHint = false;
 }
 
 std::optional<Int3> LevelHelperManager::MarkedCell() const {
@@ -95,6 +101,8 @@ void LevelHelperManager::UpdatePointerPos() {
         return;
     PreparePointer();
     ++mPathIndex;
+    if (mIsHint)
+        HintButtonBehavior::SetHintPlayed(mPathIndex);
     PointAtMarkedCell();
 }
 

@@ -60,4 +60,5 @@ private:
     LevelHelperData mSelectedData;       // The designer's path for this level, if there is one.
     LevelHelperData mCurrentHelperData;  // The one being walked.
     int mPathIndex = -1;
+    bool mIsHint = false;
 };

@@ -11,6 +11,8 @@
 #include "presentation/water/WaterTrigger.h"
 #include "services/ads/AdsData.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "screens/hint/HintButtonBehavior.h"
+#include "screens/hud/ResetFillButton.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr Death DEATHS[] = {{nullptr, 0.4f}, {"spikes", 1}, {"electric", 1}, {"d
 // Seconds after a respawn.
 constexpr float SPAWN_SOUND_DELAY = 0.55f;
 constexpr float INPUT_DELAY = 0.6f;
+constexpr float RESTART_SHADE_DELAY = 0.7f;
 constexpr float POWER_DELAY = 0.8f;
 
 constexpr float WATER_HEIGHT = -1;
@@ -63,10 +66,7 @@ bool Player::OnDied(eDeathType deathType) {
     mBufferedInputCoroutine.Stop();
     mPendingPower.Stop();
     LevelManager::instance()->DisableControls(Priority::playerRespawn, false);
-    if (ModeTimeAttack* timer = ModeTimeAttack::sInstance; timer && LevelManager::IsTimeAttack()) {
-        timer->StopTimer();
-        timer->ResetTimer();
-    }
+    ModeTimeAttack::AbandonRun();
     if (mCurrentPower)
         mCurrentPower->ActivatePower(false);
 
@@ -79,7 +79,10 @@ bool Player::OnDied(eDeathType deathType) {
     if (death.trigger)
         TriggerAnim(death.trigger);
     mPendingRespawn = StartRoutine(DelayedRespawn(death.secondsToRespawn));
-    AdsData::GetAdsData().IncrementPoints(AdsData::eAction::ACTION_RETRY, 0);
+    if (ResetFillButton::sInstance)
+        ResetFillButton::sInstance->StartAnim(death.secondsToRespawn + RESTART_SHADE_DELAY);
+    if (!HintButtonBehavior::WasHintRequested())
+        AdsData::GetAdsData().IncrementPoints(AdsData::eAction::ACTION_RETRY, 0);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "level/grid/Level.h"
 #include "presentation/screen/BatterySaverManager.h"
 #include "ui/SetShown.h"
+#include "screens/hud/LevelKeyListUI.h"
+#include "screens/hud/LevelStarUI.h"
 
 REGISTER_COMPONENT(CollectibleVFX);
 REGISTER_COMPONENT(CollectibleKeyVFX);
@@ -79,7 +81,10 @@ void CollectibleVFX::ResetFX() {
     mEffectStarted = mExecuteGoOutImmediately = false;
 }
 
-void CollectibleVFX::UpdateGameHUD() {}
+void CollectibleVFX::UpdateGameHUD() {
+    if (LevelKeyListUI::sInstance)
+        LevelKeyListUI::sInstance->UpdateList();
+}
 
 void CollectibleKeyVFX::Play() {
     CollectibleVFX::Play();
@@ -101,4 +106,7 @@ void CollectibleStarVFX::ResetFX() {
     sAvailableVfx.Push(*this);
 }
 
-void CollectibleStarVFX::UpdateGameHUD() {}
+void CollectibleStarVFX::UpdateGameHUD() {
+    if (const auto level = LevelManager::currentLevel(); level && level->allStarsCollected())
+        LevelStarUI::CollectStar();
+}

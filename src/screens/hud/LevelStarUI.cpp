@@ -1,0 +1,41 @@
+#include "screens/hud/LevelStarUI.h"
+
+#include "engine/scene/Describe.h"
+#include "engine/widgets/graphics/Image.h"
+#include "level/grid/Level.h"
+
+REGISTER_COMPONENT(LevelStarUI);
+
+void LevelStarUI::Describe(Fields& fields) {
+    FIELD(mScaler);
+    FIELD(mImg);
+    FIELD(mGlow);
+}
+
+void LevelStarUI::OnCreate() {
+    sInstance = this;
+    LevelManager::AddLevelLoadedListener(*this);
+}
+
+void LevelStarUI::OnLevelLoaded(Level& newLevel, bool) {
+    GetObject().SetActive(newLevel.mStarTotal > 0);
+    ResetStar();
+}
+
+void LevelStarUI::CollectStar() {
+    if (sInstance)
+        sInstance->SetLit(true);
+}
+
+void LevelStarUI::ResetStar() {
+    if (sInstance)
+        sInstance->SetLit(false);
+}
+
+void LevelStarUI::SetLit(bool lit) {
+    for (Image* image : {mImg.Get(), mGlow.Get()})
+        if (image)
+            image->SetEnabled(lit);
+    if (mScaler)
+        lit ? mScaler->StartEffect(true) : mScaler->StopEffect(true);
+}
