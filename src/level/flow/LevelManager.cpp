@@ -1,5 +1,6 @@
 #include "level/flow/LevelManager.h"
 
+#include "core/scenes/LevelFader.h"
 #include "editor/EditorLevelTesterLoader.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
@@ -10,10 +11,9 @@
 #include "level/movement/KeyboardController.h"
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
+#include "screens/hud/HUD.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/Dialogs.h"
-#include "screens/hud/HUD.h"
-#include "core/scenes/LevelFader.h"
 
 REGISTER_COMPONENT(LevelManager);
 

@@ -82,7 +82,7 @@ public:
     void PlayHintLevel(bool usedCristals, bool hintAlreadyAquired);
     void ShowSkipIncentiveIfNeeded();   ///< Points a player who is stuck to the hint, once ever.
     void ShowPowerIncentiveIfNeeded();  ///< Offers such a player a power, once a day.
-    void GodModeSkipLevel();  ///< Wins the level for a developer; with Left Shift, without its star.
+    void GodModeSkipLevel();            ///< Wins the level for a developer; with Left Shift, without its star.
     bool DebugLoadLevel(LevelDefData* levelData);
     bool NextLevelHasTimeAttack() const;
     bool NextLevelCompleted() const;

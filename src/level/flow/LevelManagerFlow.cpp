@@ -6,6 +6,7 @@
 #include "editor/EditorLevelTesterLoader.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/controls/Button.h"
 #include "level/camera/CameraAutoZoom.h"
 #include "level/camera/CameraFollow.h"
 #include "level/flow/LevelLoader.h"
@@ -14,10 +15,9 @@
 #include "level/grid/Level.h"
 #include "level/player/Player.h"
 #include "level/world/WorldDataList.h"
-#include "services/analytics/AnalyticsHelper.h"
 #include "screens/hint/HintButtonBehavior.h"
-#include "engine/widgets/controls/Button.h"
 #include "screens/results/EndLevelDialogUIV2.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 using Priority = LevelManager::eDisabledControlPriority;
 
@@ -127,7 +127,8 @@ void LevelManager::ShowWonDialog(const Level& level, bool timeAttackEnabled, boo
         return;
     }
     const bool hasStar = level.mLevelDataDefinition && level.mLevelDataDefinition->mNbCollectibles > 0;
-    dialog->ShowDelayed(END_DIALOG_DELAY, level.mName, hasStar ? GameManager::GetMedalSprite(MedalType::eStar, true) : nullptr,
+    dialog->ShowDelayed(END_DIALOG_DELAY, level.mName,
+                        hasStar ? GameManager::GetMedalSprite(MedalType::eStar, true) : nullptr,
                         level.mStarCollected > 0, "", energyConsumed);
 }
 

@@ -50,7 +50,8 @@ void LevelManager::ShowSkipIncentiveIfNeeded() {
 
 void LevelManager::ShowPowerIncentiveIfNeeded() {
     GameItemManager* items = GameItemManager::sInstance;
-    if (!IsTryForIncentive() || !items || items->GetPowerResourceCount() > 0 || HoldsThisDayOfTheMonth(POWER_LAST_VIEWED))
+    if (!IsTryForIncentive() || !items || items->GetPowerResourceCount() > 0 ||
+        HoldsThisDayOfTheMonth(POWER_LAST_VIEWED))
         return;
     NoteToday(POWER_LAST_VIEWED);
     if (Dialogs::sInstance)

@@ -3,9 +3,9 @@
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
 #include "level/grid/Level.h"
+#include "level/world/LevelDefData.h"
 #include "platform/Log.h"
 #include "presentation/audio/AudioManager.h"
-#include "level/world/LevelDefData.h"
 #include "screens/hud/TimeAttackGameUI.h"
 #include "screens/results/EndLevelDialogUI.h"
 #include "ui/localization/LocalizationManager.h"
@@ -89,7 +89,8 @@ void ModeTimeAttack::ShowFailure() const {
         title += " " + std::to_string(definition->mLinearLevelNumber);
     const std::string result =
         LocalizationManager::Format(Strings::time_attack_result, FormatTime(GetTruncatedTimeElapsed()), mTimeObjective);
-    EndLevelDialogUI::sInstance->Show(false, title, LocalizationManager::GetString(Strings::time_attack_failed) + "\n" + result, false);
+    EndLevelDialogUI::sInstance->Show(
+        false, title, LocalizationManager::GetString(Strings::time_attack_failed) + "\n" + result, false);
 }
 
 float ModeTimeAttack::GetTruncatedTimeElapsed() const {

@@ -14,8 +14,8 @@
 #include "platform/Log.h"
 #include "presentation/effects/VFXManager.h"
 #include "presentation/screen/BatterySaverManager.h"
-#include "screens/hud/HUD.h"
 #include "screens/hint/HintButtonBehavior.h"
+#include "screens/hud/HUD.h"
 #include "screens/hud/LevelKeyListUI.h"
 #include "screens/hud/LevelStarUI.h"
 

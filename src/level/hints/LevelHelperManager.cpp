@@ -7,8 +7,8 @@
 #include "level/movement/GridMovementManager.h"
 #include "level/player/Player.h"
 #include "presentation/helpers/SpriteColorController.h"
-#include "services/analytics/AnalyticsHelper.h"
 #include "screens/hint/HintButtonBehavior.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 REGISTER_COMPONENT(LevelHelperManager);
 
@@ -35,7 +35,8 @@ void LevelHelperManager::OnCreate() {
 }
 
 void LevelHelperManager::StaticStartIfNeeded(const std::string& levelId, int tryCount) {
-    if (LevelManager::IsArcade() || GameManager::IsAutomatedCapture() || HintButtonBehavior::WasHintRequestedAndConsume())
+    if (LevelManager::IsArcade() || GameManager::IsAutomatedCapture() ||
+        HintButtonBehavior::WasHintRequestedAndConsume())
         return;
     HintButtonBehavior::ResetHint();
     if (!sInstance || sInstance->mData.empty())

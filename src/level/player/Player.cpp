@@ -9,10 +9,10 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/screen/BatterySaverManager.h"
 #include "presentation/water/WaterTrigger.h"
-#include "services/ads/AdsData.h"
-#include "services/analytics/AnalyticsHelper.h"
 #include "screens/hint/HintButtonBehavior.h"
 #include "screens/hud/ResetFillButton.h"
+#include "services/ads/AdsData.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "level/flow/LevelManager.h"
 #include "level/grid/Level.h"
 #include "presentation/screen/BatterySaverManager.h"
-#include "ui/SetShown.h"
 #include "screens/hud/LevelKeyListUI.h"
 #include "screens/hud/LevelStarUI.h"
+#include "ui/SetShown.h"
 
 REGISTER_COMPONENT(CollectibleVFX);
 REGISTER_COMPONENT(CollectibleKeyVFX);

@@ -106,7 +106,8 @@ bool HintButtonBehavior::SpawnGhostPlayer() {
     if (mPlayerCharacter)
         mPlayerCharacter->GetObject().Destroy();
     const auto skin = SelectedModel() ? SelectedModel() : mBaseModel;
-    mPlayerCharacter = mPlayerReplayPrefab ? mPlayerReplayPrefab->Instantiate<Character>(mReplayMoveContainer) : nullptr;
+    mPlayerCharacter =
+        mPlayerReplayPrefab ? mPlayerReplayPrefab->Instantiate<Character>(mReplayMoveContainer) : nullptr;
     if (!mPlayerCharacter || !skin)
         return false;
     mMovementManager = mPlayerCharacter->GetComponent<GridMovementManager>();

@@ -13,7 +13,7 @@ public:
     static inline Ref<HUD> sInstance;
 
     static void ShowHUD(bool show);
-    static void StartLevel(const Level& level);  ///< A try begins: the title appears.
+    static void StartLevel(const Level& level);     ///< A try begins: the title appears.
     static void UpdateMoveInfo(int /*nbMoves*/) {}  ///< Moves are not shown.
 
     static void ExitLevel();       ///< Gives up a level that is not finished.

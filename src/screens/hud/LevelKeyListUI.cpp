@@ -15,11 +15,15 @@ void LevelKeyUIItem::Describe(Fields& fields) {
     OPERATION_WITH(std::string, PlayEffect);
 }
 
+// The settings panel may have hidden it half way through an animation.
+void LevelKeyUIItem::OnEnable() {
+    Play(mCaught ? "KeyCollected" : "KeyAppear", 1);
+}
+
 void LevelKeyUIItem::Appear(float delay) {
+    Play(delay == 0 ? "KeyAppear" : "Hidden");
     if (delay != 0)
         StartRoutine(AppearAfter(delay));
-    else
-        Play("KeyAppear");
 }
 
 Routine LevelKeyUIItem::AppearAfter(float delay) {
@@ -29,12 +33,13 @@ Routine LevelKeyUIItem::AppearAfter(float delay) {
 
 void LevelKeyUIItem::Catched() {
     StopAllRoutines();
+    mCaught = true;
     Play("KeyCollected");
 }
 
-void LevelKeyUIItem::Play(std::string_view state) {
+void LevelKeyUIItem::Play(std::string_view state, float from) {
     if (auto* animator = GetComponent<Animator>())
-        animator->Play(state);
+        animator->Play(state, from);
 }
 
 void LevelKeyUIItem::PlayEffect(const std::string& fxName) {

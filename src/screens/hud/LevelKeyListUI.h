@@ -14,11 +14,14 @@ public:
     void Catched();
 
     void Describe(Fields& fields) override;
+    void OnEnable() override;
 
 private:
-    void Play(std::string_view state);
+    void Play(std::string_view state, float from = 0);
     void PlayEffect(const std::string& fxName);  // For its animations, which cannot reach the scene's effects.
     Routine AppearAfter(float delay);
+
+    bool mCaught = false;
 };
 
 /// The HUD's row of keys: an icon for each that the level needs, lit as the pickups arrive. It shrinks around a few;

@@ -57,7 +57,8 @@ void EndLevelDialogUIV2::OnCreate() {
 void EndLevelDialogUIV2::ShowDelayed(float delay, std::string levelName, std::shared_ptr<Sprite> medalSprite,
                                      bool isSuccess, std::string timeAttackTime, bool energyConsumed) {
     HUD::ShowHUD(false);
-    StartRoutine(RunAfter(delay, [=, this] { Show(medalSprite, levelName, "", isSuccess, timeAttackTime, energyConsumed); }));
+    StartRoutine(
+        RunAfter(delay, [=, this] { Show(medalSprite, levelName, "", isSuccess, timeAttackTime, energyConsumed); }));
 }
 
 Routine EndLevelDialogUIV2::RunAfter(float delay, std::function<void()> action) {

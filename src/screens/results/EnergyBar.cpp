@@ -121,7 +121,8 @@ void EnergyBar::UpdateBar(bool instant, int energyOverride) {
         return;
     const float coming = static_cast<float>(GameManager::GetDeltaLastConsumeInSeconds()) / SECONDS_PER_POINT;
     const float target = Clamp01((static_cast<float>(energy) + coming) / FULL);
-    mBarFill->SetFill(instant ? target : std::lerp(mBarFill->Fill(), target, Clamp01(Time::Delta() * mEnergyLerpSpeed)));
+    mBarFill->SetFill(instant ? target
+                              : std::lerp(mBarFill->Fill(), target, Clamp01(Time::Delta() * mEnergyLerpSpeed)));
     if (mEnergyPrefab)
         PlaceAlongBar(mEnergyPrefab->rectTransform(), mBarFill->Fill());
 }
