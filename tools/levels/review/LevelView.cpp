@@ -21,7 +21,7 @@ struct Shape {
     float lift = 0;
 };
 constexpr Shape BOULDER{0.7f, 0.8f};
-constexpr Shape DOOR{0.7f, 0.65f};
+constexpr Shape DOOR{0.72f, 0.75f};
 constexpr Shape PICKUP{0.3f, 0.6f, 0.35f};
 constexpr Shape PLAYER{0.6f, 0.9f};
 

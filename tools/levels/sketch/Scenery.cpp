@@ -34,7 +34,7 @@ constexpr float PICKUP_HEIGHT = 0.9f;
 constexpr float BEAM_HEIGHT = 1.8f;
 
 // On the screen, in widths of a cube.
-constexpr float GAP_TO_LEVEL = 0.8f;
+constexpr float GAP_TO_LEVEL = 0.9f;
 constexpr float GAP_BETWEEN_PROPS = 1.15f;
 
 constexpr Vec2 SCREEN_MARGIN{0.08f, 0.14f};  // Shares of its width and height.
