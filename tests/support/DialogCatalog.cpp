@@ -43,6 +43,11 @@ void ShowReward(Dialogs&) {
     Scenes::FindFirst<ShopItemObtainDialog>()->Show(gems, {}, false);
 }
 
+void ShowPowerForSale(Dialogs& dialogs) {
+    GameManager::GetUserdata()->SetPowerTutoViewed(true);
+    dialogs.CreateAndShowPowerIncentiveDialog();
+}
+
 // clang-format off
 constexpr CatalogEntry ENTRIES[] = {
     {"Toast", [](Dialogs& dialogs) { dialogs.Toast(TextOf(Strings::service_not_available_at_the_moment), false, true); }},
@@ -56,6 +61,10 @@ constexpr CatalogEntry ENTRIES[] = {
     {"SpecialOffer", [](Dialogs& dialogs) { dialogs.CreateAndShowSpeicalOfferDialog(); }},
     {"ItemObtained", ShowReward},
     {"DemoEnd", [](Dialogs& dialogs) { dialogs.CreateAndShowQRCodeDialog(); }},
+    {"Hint", [](Dialogs& dialogs) { dialogs.CreateAndShowHintLevelDialog(); }},
+    {"Skip", [](Dialogs& dialogs) { dialogs.CreateAndShowSkipLevelDialog(); }},
+    {"PowerGift", [](Dialogs& dialogs) { dialogs.CreateAndShowPowerIncentiveDialog(); }},
+    {"PowerForSale", ShowPowerForSale},
     {"SupportDevAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "SupportDevAd"); }},
     {"PirateSkinAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "PirateSkinAd"); }},
     {"SpecialOfferAd", [](Dialogs& dialogs) { ShowOffer(dialogs, "SpecialOfferAd"); }},

@@ -3,8 +3,11 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Control.h"
 #include "engine/widgets/graphics/Text.h"
+#include "level/flow/ModeTimeAttack.h"
+#include "screens/results/EndLevelDialogUIV2.h"
 #include "support/DialogCatalog.h"
 #include "support/DialogTest.h"
+#include "support/WorldLevels.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace {
@@ -37,7 +40,11 @@ protected:
         entry.open(Manager());
         Settle();
         ASSERT_EQ(OpenDialogs().size(), 1);
-        SceneObject& dialog = *OpenDialogs().front();
+        ExpectToFit(*OpenDialogs().front());
+        CloseOpenDialogs();
+    }
+
+    void ExpectToFit(const SceneObject& dialog) {
         for (const Int2 window : WINDOWS) {
             SCOPED_TRACE(fmt::format("at {}x{}", window.x, window.y));
             mGame.Resize(window);
@@ -48,7 +55,6 @@ protected:
                 EXPECT_GE(control->GetRect().Size().x, NARROWEST_TARGET) << control->GetObject().Path();
             }
         }
-        CloseOpenDialogs();
     }
 
     void CheckAll() {
@@ -69,6 +75,30 @@ protected:
 
 TEST_F(EveryDialog, FitsInEveryLanguageAndWindow) {
     CheckAll();
+}
+
+TEST_F(EveryDialog, TheLevelsOwnScreensFitToo) {
+    for (const LocalizationManager::SupportedLanguage& language : LocalizationManager::GetSupportedLanguage()) {
+        SCOPED_TRACE(language.mIso2);
+        LocalizationManager::ChangeLanguage(language.mIso2, true);
+        LevelManager::sGameMode = LevelManager::eGameMode::TimeAttack;
+        EnterWorldLevel(mGame, "Wood_Start", 3, {"S 0k E"});
+        Settle();
+        ExpectToFit(mGame.Find("Hud/Game"));
+
+        mGame.Tap("OpenSettings");
+        mGame.Wait(1);
+        ExpectToFit(mGame.Find("Hud/Settings"));
+
+        EndLevelDialogUIV2::sInstance->Show(nullptr, "128", "", true, "100.0s", true);
+        mGame.Wait(2);
+        ExpectToFit(mGame.Find("LevelWon"));
+
+        ModeTimeAttack::sInstance->SetTimeObjective(-1);
+        ModeTimeAttack::sInstance->LevelEnded();
+        Settle();
+        ExpectToFit(mGame.Find("TooSlow"));
+    }
 }
 
 TEST_F(EveryDialogWithoutEnergy, FitsInEveryLanguageAndWindow) {

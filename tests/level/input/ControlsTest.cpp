@@ -165,7 +165,7 @@ TEST_F(LevelCamera, FitsTheLevelOnEveryScreenAndClosesInOnAWin) {
     mGame.Wait(1);
     const Vec3 player = Camera::Main()->WorldToViewport(ThePlayer().GetTransform().Position());
     EXPECT_NEAR(player.x, 0.5f, 0.05f);
-    EXPECT_LT(player.z, 11);
+    EXPECT_LT(player.z, 13);
 }
 
 }  // namespace

@@ -1,20 +1,27 @@
 #include "support/drive/Commands.h"
 
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <strings.h>
 
+#include "core/GameManager.h"
 #include "core/items/GameItemManager.h"
+#include "core/userdata/UserData_Global.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
+#include "platform/Clock.h"
 #include "screens/launch/LevelDialogUI.h"
+#include "services/ads/AdsManager.h"
 #include "support/DialogCatalog.h"
 #include "support/LevelPlay.h"
 #include "support/Progress.h"
 #include "support/TestGame.h"
+#include "support/WorldLevels.h"
 #include "support/drive/State.h"
 #include "support/drive/Words.h"
+#include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace {
@@ -53,6 +60,43 @@ void PlayLevel(TestGame& game, Words& words) {
         throw std::runtime_error(fmt::format("cannot read {}", path));
     LevelManager::sGameMode = LevelManager::eGameMode::Classic;
     StartTestPlay(game, std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+void EnterLevel(TestGame& game, Words& words) {
+    const std::string region = words.Word();
+    const auto number = static_cast<int>(words.Number());
+    std::vector<std::string> rows;
+    std::istringstream sketch(words.AtEnd() ? "" : words.Rest());
+    for (std::string row; std::getline(sketch, row, '/');)
+        rows.push_back(row);
+    EnterWorldLevel(game, region, number, rows);
+}
+
+template <int SIGN>
+void ChangeItem(TestGame&, Words& words) {
+    const std::string id = words.Word();
+    if (!GameManager::UpdateInventory(id, SIGN * static_cast<int>(words.Number()), false, false))
+        throw std::runtime_error("nothing changed");
+    UIResourcesValueManager::AskForValuesUpdate(false);
+}
+
+void SpendEnergy(TestGame&, Words& words) {
+    for (auto points = static_cast<int>(words.Number()); points > 0; --points)
+        GameManager::GetUserdata()->DecreaseEnergyValue();
+    UIResourcesValueManager::AskForValuesUpdate(false);
+}
+
+void StartAds(TestGame&, Words&) {
+    SkipFirstLaunch();
+    AdsManager::sInstance->OnPrivacySettingsSet();
+}
+
+void SetDateLater(TestGame& game, Words& words) {
+    game.GetClock().SetUtc(game.GetClock().UtcNow() + std::chrono::seconds(static_cast<int64_t>(words.Number())));
+}
+
+void SetTimed(TestGame&, Words& words) {
+    LevelManager::sGameMode = SwitchIn(words) ? LevelManager::eGameMode::TimeAttack : LevelManager::eGameMode::Classic;
 }
 
 void SwipeAsTold(TestGame& game, Words& words) {
@@ -149,6 +193,17 @@ constexpr Command COMMANDS[] = {
     {"dialogs", "PREFIX", "opens every dialog in turn and draws it to PREFIX-NAME.png", ShootDialogs},
     {"wear", "ID", "puts a skin on, owned or not, for the levels that follow", Wear},
     {"level", "FILE", "test-plays a level file; returns once it takes input", PlayLevel},
+    {"enter", "REGION N [ROWS]", "plays that level of the world, or a sketch in its place, with / between rows", EnterLevel},
+    {"timed", "on|off", "whether the levels that follow are time attacks", SetTimed},
+    {"keep", "", "makes the moves of this try the level's best run",
+        [](TestGame& game, Words&) { KeepAsBestRun(game); }},
+    {"follow", "", "swipes after the path pointer until the level is won",
+        [](TestGame& game, Words&) { FollowPointer(game); }},
+    {"give", "ID COUNT", "adds to an item of the inventory, gems and energy too", ChangeItem<1>},
+    {"take", "ID COUNT", "takes from one, but not energy", ChangeItem<-1>},
+    {"spend", "POINTS", "uses up energy", SpendEnergy},
+    {"consent", "", "answers the age and the terms, so that videos load", StartAds},
+    {"later", "SECONDS", "sets the device's date forward", SetDateLater},
     {"state", "", "prints the state as one line of JSON", PrintState},
     {"expect", "KEY JSON", "fails unless that field of the state has that value", Expect},
     {"active", "NAME", "fails unless that object is active", ExpectActive<true>},

@@ -19,12 +19,16 @@ void AddLevel(nlohmann::ordered_json& state) {
     if (!level || !level->mLevelTransform || !player)
         return;
     const Int3 cell = player->GetCurPos();
+    state["level"] = level->mName;
     state["cell"] = {cell.x, cell.y, cell.z};
     state["alive"] = player->mIsAlive;
     state["moves"] = level->mMoveCount;
     state["keys"] = level->mKeyCollected;
     state["stars"] = level->mStarCollected;
     state["completed"] = level->mCompleted;
+    for (const Character* character : Scenes::FindAll<Character>())
+        if (const Int3 at = character->GetCurPos(); character != player)
+            state["ghost"] = {at.x, at.y, at.z};
 }
 
 /// From back to front.
@@ -43,8 +47,10 @@ nlohmann::ordered_json GameState() {
     nlohmann::ordered_json state;
     state["scene"] = Scenes::ActiveName();
     state["dialogs"] = ShownDialogs();
-    if (const UserData_Global* save = GameManager::GetUserdata())
+    if (const UserData_Global* save = GameManager::GetUserdata()) {
         state["gems"] = save->GetUserCurrencyAmount();
+        state["energy"] = save->GetUserEnergy();
+    }
     AddLevel(state);
     return state;
 }

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/Platform.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "support/TestGame.h"
 #include "support/drive/Commands.h"
 #include "support/drive/Words.h"
@@ -9,10 +11,11 @@
 namespace {
 
 constexpr std::string_view USAGE =
-    R"(Usage: vantrel-drive [--data DIR] [--size WxH] [--lang CODE] [--seed N] [--scene NAME] [--strict] SCRIPT
+    R"(Usage: vantrel-drive [--data DIR] [--size WxH] [--lang CODE] [--seed N] [--scene NAME] [--energy] [--strict] SCRIPT
 
 Plays the game with no display and obeys SCRIPT ("-" is standard input), one command a line, up to the first that fails.
-With --strict a logged error is a failure too. A first line such as "#! --lang ru" gives the script's own options.
+With --energy a win costs energy. With --strict a logged error is a failure too.
+A first line such as "#! --lang ru" gives the script's own options.
 
 )";
 
@@ -57,6 +60,8 @@ void ReadOptions(const std::vector<std::string>& arguments, Options& options) {
             options.game.seed = ToSeed(value());
         else if (option == "--scene")
             options.game.scene = value();
+        else if (option == "--energy")
+            options.game.beforeStart = [] { ThePlatform().settings.SetInt(AnalyticsHelper::ENERGY_SWITCH_KEY, 1); };
         else if (option == "--strict")
             options.strict = true;
         else if (option.starts_with("--"))
