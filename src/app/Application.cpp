@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
+#include "platform/notifications/NotificationCentre.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void Application::Run() {
 void Application::RunFrame(float seconds) {
     Platform& platform = ThePlatform();
     TakeInput();
+    platform.notifications->Poll();
     SetPaused(!platform.window->HasFocus());
     if (mPaused)
         return;

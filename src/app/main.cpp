@@ -8,6 +8,8 @@
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLinks.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopVideo.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/OpenAlOutput.h"
@@ -33,6 +35,9 @@ void Play(const CommandLine& line) {
     Install<DesktopWindow>(platform.window);
     Install<OpenAlOutput>(platform.audio);
     Install<DesktopLinks>(platform.links);
+    Install<DesktopSharing>(platform.sharing);
+    Install<DesktopVideo>(platform.video);
+    Install<DesktopNotifications>(platform.notifications);
     Install<SystemClock>(platform.clock);
 
     Application application(std::random_device{}());

@@ -13,8 +13,10 @@
 #include "level/world/WorldDataList.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "services/ads/AdsData.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
+#include "services/notifications/NotificationHelper.h"
 
 namespace {
 
@@ -93,6 +95,10 @@ void GameManager::StartServices() {
 }
 
 void GameManager::OnStart() {
+    NotificationHelper::CancelDisplayedNotifications();
+    NotificationHelper::CancelChestReadyNotification();
+    NotificationHelper::CancelNoActivityNotifications();
+    AdsData::GetAdsData();
     const SettingsStore& settings = ThePlatform().settings;
     TouchController::sTotalJumpForAnalytics = settings.GetInt(KEY_TOTAL_JUMPS);
     TouchController::sJumpFromPlayerForAnalytics = settings.GetInt(KEY_JUMPS_FROM_PLAYER);
@@ -120,6 +126,19 @@ void GameManager::OnPause(bool paused) {
     settings.SetInt(KEY_JUMPS_FROM_PLAYER, TouchController::sJumpFromPlayerForAnalytics);
     AnalyticsHelper::AddUserProperty("lastTimePlayedUnixUtc", GetCurrentUTCTimeStampInSeconds(), true);
     WritePendingSave();
+    NotificationHelper::ScheduleChestReadyNotification();
+    if (GetTotalUnlockedPercentage() < ALL_PERCENT)
+        NotificationHelper::ScheduleNoActivityNotifications();
+}
+
+void GameManager::OnFocus(bool focused) {
+    if (!focused)
+        return;
+    NotificationHelper::CancelDisplayedNotifications();
+    NotificationHelper::CancelChestReadyNotification();
+    NotificationHelper::HandleNotificationIntent(false);
+    NotificationHelper::UpdateAuthorization();
+    NotificationHelper::HandleNotifAnalytics();
 }
 
 bool GameManager::consumeEnergy() const {

@@ -32,6 +32,7 @@ public:
     enum class EQuality { eHigh, eMedium, eLow };
     enum class EScreenResolltion { eHigh, eMediumHigh, eMedium, eMediumLow, eLow };
 
+    static constexpr float ALL_PERCENT = 100;
     static constexpr int SAVE_DELAYED_NB_FRAME = 4;
     static constexpr int SAVE_RETRY_NB_FRAME = 120;  ///< After a write that failed.
     static constexpr int SAVE_MAJOR_VERSION = 1;
@@ -55,6 +56,7 @@ public:
     void OnFrame() override;
     void OnAfterFrame() override;
     void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
     void OnQuit() override { WritePendingSave(); }
 
     static bool IsDemoMode() { return sInstance && sInstance->mDemoMode; }

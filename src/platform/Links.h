@@ -18,3 +18,6 @@ private:
 
     std::vector<std::string> mOpened;
 };
+
+/// As one parameter of an address: every byte but letters, digits and "-._~" is written as %XX.
+std::string PercentEncoded(std::string_view text);

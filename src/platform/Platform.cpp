@@ -4,9 +4,12 @@
 #include "platform/Clock.h"
 #include "platform/Guid.h"
 #include "platform/Links.h"
+#include "platform/Sharing.h"
+#include "platform/VideoPlayer.h"
 #include "platform/VirtualWindow.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/games/LocalGamesService.h"
+#include "platform/notifications/LocalNotifications.h"
 
 Platform::Platform()
     : clock(std::make_unique<ManualClock>()),
@@ -14,7 +17,10 @@ Platform::Platform()
       audio(std::make_unique<AudioOutput>()),
       links(std::make_unique<Links>()),
       games(std::make_unique<LocalGamesService>()),
-      ads(std::make_unique<LocalAds>()) {}
+      ads(std::make_unique<LocalAds>()),
+      notifications(std::make_unique<LocalNotifications>()),
+      sharing(std::make_unique<Sharing>()),
+      video(std::make_unique<VideoPlayer>()) {}
 
 Platform::~Platform() = default;
 

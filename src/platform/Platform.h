@@ -13,6 +13,9 @@ class AudioOutput;
 class Clock;
 class Links;
 class GamesService;
+class NotificationCentre;
+class Sharing;
+class VideoPlayer;
 class Window;
 
 /// The services of the machine, as the floors above see them. A new one touches nothing outside the process: the
@@ -39,6 +42,10 @@ struct Platform {
     std::unique_ptr<Links> links;         ///< Opens nothing at first.
     std::unique_ptr<GamesService> games;  ///< A `LocalGamesService`.
     std::unique_ptr<AdNetwork> ads;       ///< A `LocalAds` at first.
+
+    std::unique_ptr<NotificationCentre> notifications;  ///< A `LocalNotifications`, which displays none, at first.
+    std::unique_ptr<Sharing> sharing;
+    std::unique_ptr<VideoPlayer> video;
 };
 
 Platform& ThePlatform();

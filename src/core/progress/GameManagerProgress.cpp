@@ -13,6 +13,7 @@
 #include "screens/map/Levels.h"
 #include "services/ads/AdsData.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/notifications/NotificationHelper.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ EReturnToMapReason WhyPlayStopsAfter(const LevelDefData& level) {
     return level.mRegionIdLinked.empty() ? eOther : eBranchLocked;
 }
 
+/// Whether a first win of this level is a good moment to think of the arcade.
+bool EndsAChapter(const LevelDefData& level) {
+    constexpr int LEVELS_BEFORE_ARCADE_REMINDER = 20;
+    constexpr int REMINDING_SPIKES_LEVEL = 2;
+    const RegionDefData& region = *level.mParentRegion;
+    const AreaDefData* area = region.mParentArea;
+    if (area && area == WorldDataList::Packaged().mAreaSpikes && level.mLinearLevelNumber == REMINDING_SPIKES_LEVEL)
+        return true;
+    UserData_Global& save = *GameManager::GetUserdata();
+    if (save.mTmpNbTotalLevelCompleted < LEVELS_BEFORE_ARCADE_REMINDER)
+        return false;
+    const float ofRegion = GameManager::GetRegionLevelEndedPercentage(save.GetUserRegiondata(region, false));
+    return (save.mUserDataArcade->mRunCount <= 0 && ofRegion == GameManager::ALL_PERCENT) ||
+           (area && GameManager::GetAreaLevelEndedPercentage(area->mId) == GameManager::ALL_PERCENT);
+}
+
 void ReportFinished(const LevelDefData& def, bool isFirstTime) {
     AnalyticsHelper::LevelCompleted(LevelManager::sGameMode, def.Folder(), def.mFileName, isFirstTime);
     const std::shared_ptr<Level> level = LevelManager::currentLevel();
@@ -103,10 +120,14 @@ bool GameManager::SetLevelCompleted(const LevelDefData* def, int nbKeyCollected,
     if (timeAttackTime > 0)
         KeepLowest(record->mTimeAttackMinTime, timeAttackTime);
     RecalculateTmpData();
+    if (GetTotalUnlockedPercentage() >= ALL_PERCENT)
+        NotificationHelper::CancelNoActivityNotifications();
 
     const bool wonMedalOnReturn = save.mTmpNbTotalMedalsCollected > medalsBefore && !LevelManager::HasRetrySameLevel();
     const bool tookEnergy = (isFirstWin || wonMedalOnReturn) && save.DecreaseEnergyValue();
     SaveUserData(false, true);
+    if (isFirstWin && EndsAChapter(*def))
+        NotificationHelper::EnabledArcadeNotif(true);
 
     if (Player::sInstance && !Player::sInstance->mCheatedCompleted)
         MoveCollection::GetInstance().SetLevelCompleted(nbStarsCollected);

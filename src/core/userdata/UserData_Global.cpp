@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "screens/map/Levels.h"
 #include "services/achievements/VantrelAchievements.h"
+#include "services/notifications/NotificationHelper.h"
 #include "ui/counters/UIResourcesValueManager.h"
 
 namespace {
@@ -196,6 +197,8 @@ bool UserData_Global::DecreaseEnergyValue() {
     if (mCurrentEnergy == GameManager::CONST_MAX_ENERGY)
         mLastConsumeTimestampSeconds = GameManager::GetCurrentUTCTimeStampInSeconds();
     mCurrentEnergy = std::max(mCurrentEnergy, 1) - 1;
+    if (mCurrentEnergy == 0)
+        NotificationHelper::ScheduleEnergyFullNotification();
     if (UIResourcesValueManager::sInstance)
         UIResourcesValueManager::sInstance->UpdateEnergyValue();
     return true;
@@ -206,6 +209,7 @@ bool UserData_Global::IncreaseEnergyValue(int amount, bool fromReward) {
         return false;
     const int before = mCurrentEnergy;
     mCurrentEnergy = static_cast<int>(std::clamp<int64_t>(int64_t{before} + amount, 0, GameManager::CONST_MAX_ENERGY));
+    NotificationHelper::CancelEnergyScheduledNotification();
     if (!fromReward && UIResourcesValueManager::sInstance)
         UIResourcesValueManager::sInstance->UpdateEnergyValue();
     return mCurrentEnergy != before;

@@ -24,6 +24,8 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/GDPR_ConsentForm.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
+#include "services/notifications/NotificationHelper.h"
+#include "services/sharing/LinkButtons.h"
 #include "ui/SetShown.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
@@ -78,15 +80,22 @@ void MainMenuUI::OnStart() {
     AskAgeAndConsent();
     AudioManager::PlayMusic("MainMenu");
     ChooseLandingScreen();
+    NotificationHelper::HandleNotifAnalytics();
     AvoidNotch();
     SetUpWebButton();
 }
 
 void MainMenuUI::ChooseLandingScreen() {
-    const bool isBackFromPlay = !sRegionSelected.empty() || LevelManager::IsArcade();
+    if (!sRegionSelected.empty() || LevelManager::IsArcade()) {
+        FadeTo3DLevelsSelect(false);
+        NotificationHelper::HandleNotificationIntent(false);
+        return;
+    }
+    if (NotificationHelper::HandleNotificationIntent(true))
+        return;
     const bool hasSeenStartScreen = ThePlatform().settings.GetString(VERSION_KEY) == ThePlatform().device.gameVersion;
     const bool mustSeeStartScreen = GameManager::IsDemoMode() || !PrivacyPolicyAndTosConsent::AllPrivacySettingsSet();
-    if (isBackFromPlay || (hasSeenStartScreen && !mustSeeStartScreen))
+    if (hasSeenStartScreen && !mustSeeStartScreen)
         FadeTo3DLevelsSelect(false);
     else
         FadeToMainMenu();
@@ -230,7 +239,7 @@ void MainMenuUI::ShowInfiniteModeDialog() {
 }
 
 void MainMenuUI::ShareAppLink() {
-    AnalyticsHelper::ShareBtnPressed();
+    ::ShareAppLink::Share();
 }
 
 void MainMenuUI::GoToWeb(const std::string& url) {

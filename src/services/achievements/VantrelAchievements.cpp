@@ -4,6 +4,20 @@
 
 #include "platform/Platform.h"
 #include "platform/games/GamesService.h"
+#include "services/analytics/AnalyticsHelper.h"
+
+namespace {
+
+void ReportOncePerDevice(const std::string& id) {
+    SettingsStore& settings = ThePlatform().settings;
+    const std::string key = "WEJ323_" + id;
+    if (settings.HasKey(key))
+        return;
+    settings.SetInt(key, 1);
+    AnalyticsHelper::AchievementsEarned(id);
+}
+
+}  // namespace
 
 std::string VantrelAchievement::mId() const {
     return ThePlatform().configuration.Text(std::string("achievements.") + mSetting);
@@ -17,5 +31,7 @@ void VantrelAchievements::SetAchievement(VantrelAchievement& achievement) {
     service.ReportProgress(achievement.mId(), EARNED_PERCENT, [&achievement](GamesService::Status status) {
         achievement.mIsBeingReported = false;
         achievement.mCompleted = status == GamesService::Status::Success;
+        if (achievement.mCompleted)
+            ReportOncePerDevice(achievement.mId());
     });
 }
