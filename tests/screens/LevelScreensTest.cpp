@@ -137,8 +137,9 @@ TEST_F(LevelScreens, TooManyKeysOverlapAndNoneLeaveNothing) {
     EXPECT_EQ(Find<UiRect>("Top/Pickups").Size().x, 0);
 }
 
-TEST_F(LevelScreens, TheBackKeyClosesADialogFirstAndThenLeavesOnce) {
+TEST_F(LevelScreens, TheBackKeyClosesWhatIsOpenAndThenLeavesOnce) {
     Do("enter Wood_Meadow 1; tap Hint; wait 0.5; key Escape; wait 1; expect dialogs []; expect scene \"Levels\"");
+    Do("tap OpenSettings; wait 1; key Escape; wait 1; inactive Hud/Settings; active Hud/Game");
     const EventLog events;
     Do("key Escape");
     const size_t reports = events.Lines().size();

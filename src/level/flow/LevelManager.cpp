@@ -82,7 +82,7 @@ void LevelManager::OnFrame() {
 }
 
 void LevelManager::OnBackKey() const {
-    if (Dialogs::CloseVisibleDialog() || LevelFader::isInFade())
+    if (Dialogs::CloseVisibleDialog() || LevelFader::isInFade() || HUD::CloseSettings())
         return;
     if (mCurrentLevel && mCurrentLevel->mCompleted)
         HUD::BackToMainMenu();

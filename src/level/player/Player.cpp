@@ -140,6 +140,8 @@ void Player::ResetPosition(const Level& level) {
 }
 
 void Player::OnLevelLoaded(Level& newLevel, bool isVeryFirstLoad) {
+    if (mCurrentPower && newLevel.mLevelDataDefinition)
+        mCurrentPower->ActivatePower(false);  // An item pays for one level of the world.
     // It may have died while the level was being built.
     if (CancelRespawn() || isVeryFirstLoad)
         PlayRespawn();

@@ -169,6 +169,13 @@ void HUD::BackToGame() {
     LevelFader::FadeTo([] { SetSettingsOpen(false); });
 }
 
+bool HUD::CloseSettings() {
+    const bool isOpen = sInstance && sInstance->mSettingsPanel && sInstance->mSettingsPanel->IsActive();
+    if (isOpen)
+        sInstance->BackToGame();
+    return isOpen;
+}
+
 void HUD::RestartLevel() {
     LevelFader::FadeTo([] {
         SetSettingsOpen(false);

@@ -19,6 +19,8 @@ public:
     static void ExitLevel();       ///< Gives up a level that is not finished.
     static void BackToMainMenu();  ///< After an ad break; in test play, to the editor at once.
 
+    static bool CloseSettings();  ///< For the back key. False when the panel is not open.
+
     // These three happen behind a fade.
     void ShowSettings();
     void BackToGame();
