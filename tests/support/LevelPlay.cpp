@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/EditorLevelTesterLoader.h"
+#include "editor/files/EditorLevelTesterLoader.h"
 #include "engine/input/Screen.h"
 #include "level/flow/LevelLoader.h"
 #include "level/input/TouchController.h"

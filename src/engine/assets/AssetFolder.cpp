@@ -41,6 +41,10 @@ void AddOverlay(fs::path folder) {
     sParsed.clear();
 }
 
+const fs::path& Topmost() {
+    return sFolders.front();
+}
+
 std::optional<fs::path> Locate(std::string_view path) {
     if (!StaysInside(path))
         return std::nullopt;
@@ -83,6 +87,18 @@ std::vector<std::string> ListNames(std::string_view folder, std::string_view ext
             if (entry.is_regular_file(ignored) && (extension.empty() || entry.path().extension() == extension))
                 names.insert(entry.path().lexically_relative(top).replace_extension().generic_string());
     }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> ListFolders(std::string_view folder) {
+    if (!StaysInside(folder))
+        return {};
+    std::set<std::string> names;
+    std::error_code ignored;
+    for (const fs::path& root : sFolders)
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, ignored))
+            if (entry.is_directory(ignored))
+                names.insert(entry.path().filename().string());
     return {names.begin(), names.end()};
 }
 

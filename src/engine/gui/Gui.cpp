@@ -44,10 +44,9 @@ Vec2 Flipped(Vec2 point) {
     return {point.x, Screen::Height() - point.y};
 }
 
-void NoteWindow(Rect clip) {
+void NoteWindow() {
     const Vec2 corner = Ours(ImGui::GetWindowPos());
-    Begun().ThisFrame().areas.push_back(
-        {glm::max(corner, clip.min), glm::min(corner + Ours(ImGui::GetWindowSize()), clip.max)});
+    Begun().ThisFrame().areas.push_back({corner, corner + Ours(ImGui::GetWindowSize())});
 }
 
 void NoteControl(std::string_view label) {
@@ -94,7 +93,7 @@ Area::Area(const char* name, Rect room, From from) {
     ImGui::SetNextWindowPos({room.min.x, Lerp(room.min.y, room.max.y, upOrDown)}, ImGuiCond_Always, {0, upOrDown});
     ImGui::SetNextWindowSizeConstraints({room.Size().x, 0}, Theirs(room.Size()));
     ImGui::Begin(name, nullptr, FIXED_WINDOW | ImGuiWindowFlags_AlwaysAutoResize);
-    NoteWindow(room);
+    NoteWindow();
     sWantsSameLine = false;
 }
 
@@ -168,17 +167,20 @@ void SameLine() {
     sWantsSameLine = true;
 }
 
-Strip::Strip(const void* subject, Rect place, Rect clip, float contentWidth, float& scroll) {
+void NewLine() {
+    sWantsSameLine = false;
+}
+
+Strip::Strip(const void* subject, Rect place, float contentWidth, float& scroll) {
     Begun();
-    const Rect shown{glm::max(place.min, clip.min), glm::min(place.max, clip.max)};
-    ImGui::SetNextWindowPos(Theirs(shown.min));
-    ImGui::SetNextWindowSize(Theirs(glm::max(shown.Size(), 1.0f)));
+    ImGui::SetNextWindowPos(Theirs(place.min));
+    ImGui::SetNextWindowSize(Theirs(place.Size()));
     ImGui::SetNextWindowContentSize({contentWidth, 0});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::Begin(fmt::format("strip {}", subject).c_str(), nullptr,
                  FIXED_WINDOW | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
     ImGui::PopStyleVar();
-    NoteWindow(clip);
+    NoteWindow();
 
     // The one under the pointer leads, and the wheel runs it sideways.
     if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))

@@ -48,12 +48,13 @@ bool Toggle(std::string_view label, bool& on);          ///< True when it is fli
 bool TextField(std::string_view name, std::string& text, Characters allowed = Characters::Any);
 
 void SameLine();  ///< The next control goes beside the last, if there is room.
+void NewLine();   ///< Takes that back.
 
 /// A surface to paint on, which fills `place` and shows a part of something `contentWidth` wide. Those that are given
 /// the same `scroll` move together. What is painted is placed from the top left of the content.
 class Strip {
 public:
-    Strip(const void* subject, Rect place, Rect clip, float contentWidth, float& scroll);
+    Strip(const void* subject, Rect place, float contentWidth, float& scroll);
     Strip(const Strip&) = delete;
     ~Strip();
 

@@ -26,6 +26,8 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    void SetBox(Vec3 center, Vec3 size) { mCenter = center, mSize = size; }
+
     std::optional<float> Intersect(const Ray& ray) const override;
     Bounds WorldBounds() const override;
 

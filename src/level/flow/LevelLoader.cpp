@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetFolder.h"
 #include "engine/assets/Resources.h"
 #include "level/grid/Level.h"
 #include "level/world/LevelDefData.h"
 #include "platform/Log.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ std::shared_ptr<Level> Refuse(std::string_view name, const LevelFileError& error
 std::optional<LevelJson> LevelLoader::LoadJsonFromResources(const std::string& path) {
     const auto text = Resources::LoadText(LEVEL_PATH + path);
     return text ? std::optional(ParseLevelJson(*text)) : std::nullopt;
+}
+
+std::optional<LevelJson> LevelLoader::LoadJsonFromSystemPath(const std::string& path) {
+    const Files project(AssetFolder::Topmost());
+    return project.Exists(path) ? std::optional(ParseLevelJson(project.ReadText(path))) : std::nullopt;
 }
 
 std::shared_ptr<Level> LevelLoader::LoadLevel(LevelDefData* levelDefdata) {

@@ -30,6 +30,8 @@ public:
 
     /// The file at `LEVEL_PATH` + path; nothing when it is missing. Throws LevelFileError when it is not JSON.
     static std::optional<LevelJson> LoadJsonFromResources(const std::string& path);
+    /// The same for a file where the editor saves, named from the top of the data folder. Can throw FileError too.
+    static std::optional<LevelJson> LoadJsonFromSystemPath(const std::string& path);
 
     static const std::shared_ptr<Level>& lastLoadedLevel() { return mLastLoadedLevel; }
 

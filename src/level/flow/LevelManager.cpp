@@ -1,7 +1,7 @@
 #include "level/flow/LevelManager.h"
 
 #include "core/scenes/LevelFader.h"
-#include "editor/EditorLevelTesterLoader.h"
+#include "editor/files/EditorLevelTesterLoader.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"

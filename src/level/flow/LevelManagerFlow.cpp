@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
 #include "core/userdata/UserData_Global.h"
-#include "editor/EditorLevelTesterLoader.h"
+#include "editor/files/EditorLevelTesterLoader.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/Button.h"

@@ -77,10 +77,15 @@ LevelData LevelData::FromJson(const LevelJson& json, bool assignSpawnExit) {
 LevelJson LevelData::ToJson() const {
     if (!mSpawn || !mExit)
         throw LevelFileError("a level cannot be written without its spawn and its exit");
+    return ToDraftJson();
+}
 
+LevelJson LevelData::ToDraftJson() const {
     LevelJson json = {{"sX", mSize.x}, {"sY", mSize.y}, {"sZ", mSize.z}, {"minMove", mMinMove}};
-    json["spawn"] = mSpawn->ToJson();
-    json["exit"] = mExit->ToJson();
+    if (mSpawn)
+        json["spawn"] = mSpawn->ToJson();
+    if (mExit)
+        json["exit"] = mExit->ToJson();
     if (mWeight != 0)
         json["iWeight"] = JsonNumber(mWeight);
     if (mMaxWeight != -1)

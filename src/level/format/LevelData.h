@@ -14,9 +14,11 @@ struct LevelData {
     static LevelData FromJson(const LevelJson& json, bool assignSpawnExit);
     /// Needs a spawn and an exit.
     LevelJson ToJson() const;
+    LevelJson ToDraftJson() const;  ///< Leaves out whichever of the two is missing.
 
     /// Throws LevelFileError, naming the first thing that keeps this level from being built.
     void Validate() const;
+    void ValidateDraft() const;  ///< The same for a level in the making, which may lack its spawn and its exit.
 
     // The lists; empty where there is none.
     std::span<const CellData> Cells() const { return ItemsOf(mCellDatas); }

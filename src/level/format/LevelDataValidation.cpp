@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "level/format/LevelData.h"
@@ -53,10 +55,10 @@ void CheckCell(const CellData& cell) {
         CheckProperty(*property, cell.mPos);
 }
 
-void CheckStandsOnCell(const PlacedPropertyData* record, const char* what, Int3 size, const std::vector<bool>& taken) {
+void CheckStandsOnCell(const PlacedPropertyData* record, const char* what, std::span<const CellData> cells) {
     if (!record)
         Refuse("there is no {}", what);
-    if (!taken[SlotOf(size, record->mPos, what)])
+    if (std::ranges::count(cells, record->mPos, &CellData::mPos) == 0)
         Refuse("there is no cell under the {} at {}", what, Text(record->mPos));
 }
 
@@ -70,6 +72,12 @@ void CheckScenery(const EnvironmentItemData& item) {
 }  // namespace
 
 void LevelData::Validate() const {
+    ValidateDraft();
+    CheckStandsOnCell(mSpawn.get(), "spawn", Cells());
+    CheckStandsOnCell(mExit.get(), "exit", Cells());
+}
+
+void LevelData::ValidateDraft() const {
     CheckSize(mSize);
     CheckName(mTheme);
 
@@ -81,9 +89,10 @@ void LevelData::Validate() const {
         taken[slot] = true;
         CheckCell(cell);
     }
-    CheckStandsOnCell(mSpawn.get(), "spawn", mSize, taken);
-    CheckStandsOnCell(mExit.get(), "exit", mSize, taken);
-
+    if (mSpawn)
+        SlotOf(mSize, mSpawn->mPos, "spawn");
+    if (mExit)
+        SlotOf(mSize, mExit->mPos, "exit");
     for (const CollectibleData& collectible : Collectibles())
         SlotOf(mSize, collectible.mPos, "collectible");
     for (const EnvironmentItemData& item : Scenery())

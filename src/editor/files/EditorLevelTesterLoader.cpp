@@ -1,7 +1,8 @@
-#include "editor/EditorLevelTesterLoader.h"
+#include "editor/files/EditorLevelTesterLoader.h"
 
 #include <nlohmann/json.hpp>
 
+#include "editor/map/EditorMap.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
@@ -21,6 +22,12 @@ void EditorLevelTesterLoader::OnFrame() {
     const bool inTheGame = Scenes::ActiveName() == "Levels" || Scenes::ActiveName() == "Menu";
     if (inTheGame && Input::WasPressed(Key::Escape))
         Scenes::Load("LevelEditor");
+}
+
+void EditorLevelTesterLoader::LoadLevelScene() {
+    mLevelJson.reset();
+    if (std::optional<LevelJson> level = EditorMap::sInstance ? EditorMap::sInstance->ExportToJson(true) : std::nullopt)
+        LoadLevelScene(std::move(*level));
 }
 
 void EditorLevelTesterLoader::LoadLevelScene(LevelJson level) {

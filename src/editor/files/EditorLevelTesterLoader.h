@@ -14,7 +14,8 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
-    /// Takes the level and opens the level scene with it.
+    /// Takes the editor's level and opens the level scene with it, unless it lacks its spawn or its exit.
+    void LoadLevelScene();
     void LoadLevelScene(LevelJson level);
 
 private:

@@ -1,0 +1,144 @@
+#include "editor/spikes/EditorSpikesEditor.h"
+
+#include "editor/Editing.h"
+#include "editor/map/EditorMap.h"
+#include "editor/screen/EditorUI.h"
+#include "editor/spikes/SpikeTimeline.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Describe.h"
+#include "engine/scene/Template.h"
+#include "engine/text/TextDisplay.h"
+#include "engine/widgets/UiRect.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Button.h"
+#include "ui/SetShown.h"
+
+REGISTER_COMPONENT(EditorSpikesEditor);
+
+namespace {
+
+constexpr float CONTENT_WIDTHS = 2.5f;  // A timeline is that many times as wide as its panel.
+constexpr float CONTENT_HEIGHT = 0.8f;  // The rest of the panel is the scroll bar's.
+constexpr float TICK_HEIGHT = 0.15f;
+
+constexpr Color OUT_COLOR{0.4f, 0, 0, 1};
+constexpr Color IN_COLOR{0, 0.4f, 0, 1};
+constexpr Color DELAY_COLOR{0.3f, 0.3f, 0, 0.95f};
+constexpr Color LOOP_COLOR{0, 0.3f, 0.3f, 0.95f};
+
+/// `column` is the size of one, in pixels.
+void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 column) {
+    for (int index = 0; index < SpikeTimeline::COLUMNS; ++index)
+        strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, column.y}}, timeline.isOut[index] ? OUT_COLOR : IN_COLOR);
+
+    const auto drawBand = [&](int first, int last, Color color, const char* label) {
+        const Vec2 corner{first * column.x, column.y * 0.6f};
+        strip.Fill({corner, {(last + 1) * column.x, column.y}}, color);
+        strip.Write(corner + Vec2(2, 0), label);
+    };
+    if (timeline.loop)
+        drawBand(timeline.delay ? timeline.delay->last + 1 : timeline.loop->first, timeline.loop->last, LOOP_COLOR, "Loop");
+    if (timeline.delay)
+        drawBand(timeline.delay->first, timeline.delay->last, DELAY_COLOR, "Delay");
+}
+
+void DrawRuler(const Gui::Strip& strip, Vec2 column) {
+    const float tick = column.y * TICK_HEIGHT;
+    for (int index = 0; index < SpikeTimeline::COLUMNS; ++index) {
+        const bool isWholeSecond = index % SpikeTimeline::COLUMNS_PER_SECOND == 0;
+        const float x = std::floor(index * column.x);
+        strip.Fill({{x, 0}, {x + 1, isWholeSecond ? tick : tick / 2}}, WHITE);
+        if (isWholeSecond)
+            strip.Write({x, tick + 1}, std::to_string(index / SpikeTimeline::COLUMNS_PER_SECOND));
+    }
+}
+
+void WriteOn(const SceneObject* object, char letter) {
+    if (auto* text = object ? object->GetComponentInChildren<TextDisplay>(SceneObject::Search::All) : nullptr)
+        text->SetText(std::string(1, letter));
+}
+
+}  // namespace
+
+void EditorSpikesEditor::Describe(Fields& fields) {
+    FIELD(mSpikeDisplay);
+    FIELD(mRowList);
+    FIELD(mViewport);
+    OPERATION(ClearSelection);
+}
+
+void EditorSpikesEditor::OnCreate() {
+    if (!sInstance)
+        sInstance = this;
+}
+
+void EditorSpikesEditor::OnGui() {
+    EditorCell* selected = EditorMap::sInstance ? EditorMap::sInstance->mCellSelected.Get() : nullptr;
+    if (selected && selected->GetProperty(EditorCell::eType::Spikes) &&
+        std::ranges::count(mListSPikesCellEditor, selected, &SelectionItem::mCellDetail) == 0)
+        AddRow(*selected);
+    Widgets::LayOut();
+    for (const SelectionItem& row : mListSPikesCellEditor)
+        DrawRow(row);
+}
+
+void EditorSpikesEditor::AddRow(EditorCell& cell) {
+    SceneObject* row = mSpikeDisplay ? mSpikeDisplay->Instantiate(mRowList) : nullptr;
+    if (!row)
+        return;
+    const char last = mListSPikesCellEditor.empty() ? '~' : mListSPikesCellEditor.back().mRefChar;
+    const char letter = last == '~' ? 'A' : static_cast<char>(last + 1);
+    mListSPikesCellEditor.push_back({row, Editing::Part<UiRect>(*row, "PanelDisplaySpikeState"), &cell, letter});
+
+    SetShown(cell.mEditorTag, true);
+    WriteOn(cell.mEditorTag, letter);
+    WriteOn(row->Find("ButtonEditData"), letter);
+    if (auto* button = Editing::Part<Button>(*row, "ButtonEditData"))
+        button->Clicked().Add(this, [this, row] { EditSpikeData(row); });
+    if (auto* button = Editing::Part<Button>(*row, "Remove"))
+        button->Clicked().Add(this, [this, row] { RemoveFromSelection(row); });
+}
+
+void EditorSpikesEditor::RemoveFromSelection(const SceneObject* objToRemove) {
+    const auto row = std::ranges::find(mListSPikesCellEditor, objToRemove, &SelectionItem::mObjDisplaySpikeContainer);
+    if (row == mListSPikesCellEditor.end())
+        return;
+    Editing::Discard(row->mObjDisplaySpikeContainer);
+    if (row->mCellDetail)
+        SetShown(row->mCellDetail->mEditorTag, false);
+    mListSPikesCellEditor.erase(row);
+    EditorMap::sInstance->SelectCell(nullptr);  // or it would get its row back
+}
+
+void EditorSpikesEditor::ClearSelection() {
+    while (!mListSPikesCellEditor.empty())
+        RemoveFromSelection(mListSPikesCellEditor.back().mObjDisplaySpikeContainer);
+}
+
+void EditorSpikesEditor::EditSpikeData(const SceneObject* objToRemove) const {
+    const auto row = std::ranges::find(mListSPikesCellEditor, objToRemove, &SelectionItem::mObjDisplaySpikeContainer);
+    if (row != mListSPikesCellEditor.end() && row->mCellDetail)
+        row->mCellDetail->Select();
+}
+
+Rect EditorSpikesEditor::RectTransformToScreenSpace(UiRect& obj) {
+    const Rect rect = obj.ScreenRect();
+    return {{rect.min.x, Screen::Height() - rect.max.y}, {rect.max.x, Screen::Height() - rect.min.y}};
+}
+
+void EditorSpikesEditor::DrawRow(const SelectionItem& row) {
+    const auto* spikes = row.mCellDetail ? row.mCellDetail->GetProperty<CellPropertySpikesData>() : nullptr;
+    if (!spikes || !row.mObjDisplayTimeLine || !mViewport)
+        return;
+    const Rect panel = RectTransformToScreenSpace(*row.mObjDisplayTimeLine);
+    const Rect inSight = RectTransformToScreenSpace(*mViewport);
+    if (panel.min.y < inSight.min.y || panel.max.y > inSight.max.y)
+        return;
+
+    const Vec2 content = panel.Size() * Vec2(CONTENT_WIDTHS, CONTENT_HEIGHT);
+    const Vec2 column{content.x / SpikeTimeline::COLUMNS, content.y};
+    const Gui::Strip strip(row.mCellDetail, panel, content.x, mScrollPosition);
+    DrawTimeline(strip, SpikeTimeline(*spikes), column);
+    DrawRuler(strip, column);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+class TimedPropertyData;
+
+/// What some spikes do in the first twenty seconds of a try, a tenth of a second to a column.
+struct SpikeTimeline {
+    static constexpr int COLUMNS = 200;
+    static constexpr int COLUMNS_PER_SECOND = 10;
+
+    /// Columns `first` to `last`, both included.
+    struct Band {
+        int first = 0;
+        int last = 0;
+        bool operator==(const Band&) const = default;
+    };
+
+    explicit SpikeTimeline(const TimedPropertyData& spikes);
+
+    std::array<bool, COLUMNS> isOut{};
+    std::optional<Band> delay;  ///< The wait before the pattern begins.
+    std::optional<Band> loop;   ///< Its first whole round.
+};
