@@ -3,8 +3,9 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 SCREENS := build/screens
+EDITOR_DATA := build/editor-data
 
-.PHONY: all play test screens bench format clean packages release debug
+.PHONY: all play test editor screens bench format clean packages release debug
 
 all: release
 
@@ -15,6 +16,12 @@ play: packages
 test: release debug
 	ctest --preset release -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
+
+# With a data folder of its own, so that a designer's tests leave their save alone.
+editor: packages
+	@$(MAKE) --no-print-directory release TARGET=vantrel
+	@mkdir -p $(EDITOR_DATA) && touch $(EDITOR_DATA)/dev.zuna
+	$(RELEASE)/vantrel --data $(EDITOR_DATA) --scene LevelEditor
 
 screens: packages
 	@$(MAKE) --no-print-directory release TARGET=vantrel-drive

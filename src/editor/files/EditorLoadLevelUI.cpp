@@ -25,7 +25,9 @@ constexpr std::string_view EXTENSION = ".json";
 constexpr const char* FALLBACK_REGION_FOLDER = "Beta_01";
 
 bool IsPlainName(std::string_view name) {
-    const auto isForbidden = [](unsigned char letter) { return std::iscntrl(letter) || letter == '/' || letter == '\\'; };
+    const auto isForbidden = [](unsigned char letter) {
+        return std::iscntrl(letter) || letter == '/' || letter == '\\';
+    };
     return std::ranges::none_of(name, isForbidden) && name.find("..") == name.npos;
 }
 
@@ -200,8 +202,9 @@ bool EditorLoadLevelUI::SaveLevel(const std::string& levelName, bool tempFolder)
 
     Files project(AssetFolder::Topmost());
     Files& files = tempFolder ? ThePlatform().files : project;
-    const std::string file = tempFolder ? fmt::format("{}{}_{}.json", Relative(LEVELS_TEMP_PATH), levelName, FileTimeNow())
-                                        : Relative(GetlevelPath()) + levelName + ".json";
+    const std::string file = tempFolder
+                                 ? fmt::format("{}{}_{}.json", Relative(LEVELS_TEMP_PATH), levelName, FileTimeNow())
+                                 : Relative(GetlevelPath()) + levelName + ".json";
     try {
         files.WriteText(file, map->Export());
     } catch (const FileError& error) {
@@ -217,7 +220,8 @@ void EditorLoadLevelUI::RecreateListLevels() const {
     std::vector<std::string> names = AssetFolder::ListNames(Relative(GetlevelPath()), EXTENSION);
     std::erase_if(names, [](const std::string& name) { return name.find('/') != name.npos; });
     try {
-        Files(AssetFolder::Topmost()).WriteText(Relative(GetlevelPath()) + "levelList.json", LevelJson{{"levels", names}}.dump());
+        Files(AssetFolder::Topmost())
+            .WriteText(Relative(GetlevelPath()) + "levelList.json", LevelJson{{"levels", names}}.dump());
         Editing::Report(fmt::format("listed {} levels", names.size()));
     } catch (const std::exception& error) {
         Editing::ReportError(error.what());

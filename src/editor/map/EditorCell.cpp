@@ -107,7 +107,8 @@ void EditorCell::TakeBlockOf(const EditorCell& source, bool perserveIds) {
 std::optional<CellData> EditorCell::Export() const {
     if (!mHaveCell)
         return std::nullopt;
-    return CellData{mPos, mPropertyData.empty() ? std::nullopt : std::optional(mPropertyData), mTheme, mFlavour, mOrient};
+    return CellData{mPos, mPropertyData.empty() ? std::nullopt : std::optional(mPropertyData), mTheme, mFlavour,
+                    mOrient};
 }
 
 void EditorCell::UpdateDisplay() {

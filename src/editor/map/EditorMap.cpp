@@ -153,7 +153,7 @@ void EditorMap::Resize(Int3 size) {
 }
 
 void EditorMap::ShowSize() const {
-    for (int axis = 0; InputField* field : {mSizeXBtn.Get(), mSizeYBtn.Get(), mSizeZBtn.Get()}) {
+    for (int axis = 0; InputField * field : {mSizeXBtn.Get(), mSizeYBtn.Get(), mSizeZBtn.Get()}) {
         if (field)
             field->SetText(std::to_string(mSize[axis]));
         ++axis;

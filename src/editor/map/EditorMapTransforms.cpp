@@ -4,9 +4,9 @@
 #include "engine/scene/Describe.h"
 
 void EditorMap::DescribeTransforms(Fields& fields) {
-    static constexpr std::pair<const char*, Int3> MOVES[] = {
-        {"Move_X_Left", {-1, 0, 0}}, {"Move_X_Right", {1, 0, 0}}, {"Move_Y_Left", {0, -1, 0}},
-        {"Move_Y_Right", {0, 1, 0}}, {"Move_Z_Left", {0, 0, -1}}, {"Move_Z_Right", {0, 0, 1}}};
+    static constexpr std::pair<const char*, Int3> MOVES[] = {{"Move_X_Left", {-1, 0, 0}}, {"Move_X_Right", {1, 0, 0}},
+                                                             {"Move_Y_Left", {0, -1, 0}}, {"Move_Y_Right", {0, 1, 0}},
+                                                             {"Move_Z_Left", {0, 0, -1}}, {"Move_Z_Right", {0, 0, 1}}};
     for (const auto& move : MOVES)
         fields.Operation(move.first, [this, &move] { MoveMap(move.second); });
     fields.Operation("MirrorMapX", [this] { MirrorMap(0); });

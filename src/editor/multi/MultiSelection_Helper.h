@@ -45,12 +45,11 @@ public:
     bool ShouldHandleInput() const { return EditorMap::sInstance && mReferenceItemSelection; }
 
     bool IsCellSelected(Int3 pos) const {
-        return std::ranges::any_of(mListSelectedCell, [pos](const T& item) { return item.mCellDetail->mPos == pos; });
+        return Find([pos](const T& item) { return item.mCellDetail->mPos == pos; });
     }
 
     const T* FindByContainer(const SceneObject* container) const {
-        const auto found = std::ranges::find(mListSelectedCell, container, &T::mObjContainer);
-        return found == mListSelectedCell.end() ? nullptr : &*found;
+        return Find([container](const T& item) { return item.mObjContainer == container; });
     }
 
     /// Answers the items that are new.
@@ -111,9 +110,13 @@ public:
     void HideVisualSelection() const { ShowMarkers(false); }
 
 private:
-    const T* FindByCell(const EditorCell* cell) const {
-        const auto found = std::ranges::find(mListSelectedCell, cell, &T::mCellDetail);
+    const T* Find(const auto& matches) const {
+        const auto found = std::ranges::find_if(mListSelectedCell, matches);
         return found == mListSelectedCell.end() ? nullptr : &*found;
+    }
+
+    const T* FindByCell(const EditorCell* cell) const {
+        return Find([cell](const T& item) { return item.mCellDetail == cell; });
     }
 
     const T* _selectCell(EditorCell& cell) {

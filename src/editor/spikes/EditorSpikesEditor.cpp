@@ -30,7 +30,8 @@ constexpr Color LOOP_COLOR{0, 0.3f, 0.3f, 0.95f};
 /// `column` is the size of one, in pixels.
 void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 column) {
     for (int index = 0; index < SpikeTimeline::COLUMNS; ++index)
-        strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, column.y}}, timeline.isOut[index] ? OUT_COLOR : IN_COLOR);
+        strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, column.y}},
+                   timeline.isOut[index] ? OUT_COLOR : IN_COLOR);
 
     const auto drawBand = [&](int first, int last, Color color, const char* label) {
         const Vec2 corner{first * column.x, column.y * 0.6f};
@@ -38,7 +39,8 @@ void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 c
         strip.Write(corner + Vec2(2, 0), label);
     };
     if (timeline.loop)
-        drawBand(timeline.delay ? timeline.delay->last + 1 : timeline.loop->first, timeline.loop->last, LOOP_COLOR, "Loop");
+        drawBand(timeline.delay ? timeline.delay->last + 1 : timeline.loop->first, timeline.loop->last, LOOP_COLOR,
+                 "Loop");
     if (timeline.delay)
         drawBand(timeline.delay->first, timeline.delay->last, DELAY_COLOR, "Delay");
 }
@@ -52,6 +54,10 @@ void DrawRuler(const Gui::Strip& strip, Vec2 column) {
         if (isWholeSecond)
             strip.Write({x, tick + 1}, std::to_string(index / SpikeTimeline::COLUMNS_PER_SECOND));
     }
+}
+
+const SceneObject* ObjectOf(const EditorSpikesEditor::SelectionItem& row) {
+    return row.mObjDisplaySpikeContainer;
 }
 
 void WriteOn(const SceneObject* object, char letter) {
@@ -75,8 +81,9 @@ void EditorSpikesEditor::OnCreate() {
 
 void EditorSpikesEditor::OnGui() {
     EditorCell* selected = EditorMap::sInstance ? EditorMap::sInstance->mCellSelected.Get() : nullptr;
+    const auto isItsRow = [selected](const SelectionItem& row) { return row.mCellDetail == selected; };
     if (selected && selected->GetProperty(EditorCell::eType::Spikes) &&
-        std::ranges::count(mListSPikesCellEditor, selected, &SelectionItem::mCellDetail) == 0)
+        std::ranges::none_of(mListSPikesCellEditor, isItsRow))
         AddRow(*selected);
     Widgets::LayOut();
     for (const SelectionItem& row : mListSPikesCellEditor)
@@ -101,7 +108,7 @@ void EditorSpikesEditor::AddRow(EditorCell& cell) {
 }
 
 void EditorSpikesEditor::RemoveFromSelection(const SceneObject* objToRemove) {
-    const auto row = std::ranges::find(mListSPikesCellEditor, objToRemove, &SelectionItem::mObjDisplaySpikeContainer);
+    const auto row = std::ranges::find(mListSPikesCellEditor, objToRemove, ObjectOf);
     if (row == mListSPikesCellEditor.end())
         return;
     Editing::Discard(row->mObjDisplaySpikeContainer);
@@ -117,7 +124,7 @@ void EditorSpikesEditor::ClearSelection() {
 }
 
 void EditorSpikesEditor::EditSpikeData(const SceneObject* objToRemove) const {
-    const auto row = std::ranges::find(mListSPikesCellEditor, objToRemove, &SelectionItem::mObjDisplaySpikeContainer);
+    const auto row = std::ranges::find(mListSPikesCellEditor, objToRemove, ObjectOf);
     if (row != mListSPikesCellEditor.end() && row->mCellDetail)
         row->mCellDetail->Select();
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr ImGuiWindowFlags FIXED_WINDOW = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav |
                                           ImGuiWindowFlags_NoFocusOnAppearing;
+constexpr float SMALLEST_FONT_SCALE = 0.5f;
 constexpr size_t LONGEST_TEXT = 64;     // bytes
 constexpr float NARROWEST_FIELD = 2.5;  // lines
 
@@ -66,10 +67,17 @@ void MakeRoomFor(float width) {
         ImGui::SameLine();
 }
 
+void ShrinkToFit(std::string_view text, float width) {
+    ImGui::SetWindowFontScale(std::clamp(width / (WidthOf(text) + 2), SMALLEST_FONT_SCALE, 1.0f));
+}
+
 void WriteWrapped(std::string_view text) {
+    if (text.find(' ') == text.npos)
+        ShrinkToFit(text, ImGui::GetContentRegionAvail().x);
     ImGui::PushTextWrapPos();
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopTextWrapPos();
+    ImGui::SetWindowFontScale(1);
 }
 
 bool ButtonOfSize(std::string_view label, ImVec2 size) {
@@ -124,9 +132,8 @@ void Label(std::string_view text, Color color) {
 bool Button(std::string_view label, float height) {
     sWantsSameLine = false;
     const float width = ImGui::GetContentRegionAvail().x;
-    const float fit = Clamp01(width / (WidthOf(label) + ImGui::GetStyle().FramePadding.x * 2.5f));
     const float fullHeight = height > 0 ? height : ImGui::GetFrameHeight();
-    ImGui::SetWindowFontScale(std::max(fit, 0.5f));
+    ShrinkToFit(label, width - ImGui::GetStyle().FramePadding.x * 2);
     const bool clicked = ButtonOfSize(label, {width, fullHeight});
     ImGui::SetWindowFontScale(1);
     return clicked;
