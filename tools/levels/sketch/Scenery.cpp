@@ -27,7 +27,7 @@ constexpr size_t HANDFUL = 5;
 constexpr float WATER = -1;
 constexpr float LOW = 0.5f;
 constexpr float JUMP = 2;
-constexpr float FARTHEST_FROM_CUBES = 3.6f;
+constexpr float FARTHEST_FROM_CUBES = 4.25f;
 
 // How high things reach above their cube's top.
 constexpr float PICKUP_HEIGHT = 0.9f;
@@ -37,7 +37,7 @@ constexpr float BEAM_HEIGHT = 1.8f;
 constexpr float GAP_TO_LEVEL = 0.9f;
 constexpr float GAP_BETWEEN_PROPS = 1.15f;
 
-constexpr Vec2 SCREEN_MARGIN{0.08f, 0.14f};  // Shares of its width and height.
+constexpr Vec2 SCREEN_MARGIN{0.07f, 0.12f};  // Shares of its width and height.
 
 constexpr int TRIES = 400;
 constexpr int FLAVOURS = 3;
