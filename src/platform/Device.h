@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,7 @@ struct Device {
     std::string language = "en";  ///< ISO 639-1, lower case; empty when unknown.
     int processorMhz = 2400;      ///< 0 when unknown.
     bool isDebugBuild = false;    ///< Opens the developers' tools.
+    std::filesystem::path desktopFolder{};  ///< Empty when there is none.
     std::function<bool()> isNetworkReachable = [] { return true; };
     std::function<void(int milliseconds)> vibrate;  ///< Empty without a vibrator.
 };

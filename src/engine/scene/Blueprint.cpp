@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/AssetFolder.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
 
@@ -26,6 +27,16 @@ void Set(Blueprint::Piece& piece, const DataMember& member, int depth) {
         piece.settings.push_back({member, depth});
 }
 
+Blueprint BlueprintOf(const DataValue& base) {
+    const auto name = base.As<std::string>();
+    if (!name.starts_with("Scenes/"))
+        return base.As<std::shared_ptr<Template>>()->GetBlueprint();
+    const DataValue scene = AssetFolder::ReadJson(name + ".json");
+    if (scene.Find("base"))
+        base.Fail("a scene that has a base cannot be one");
+    return Blueprint::Read(scene, {});
+}
+
 }  // namespace
 
 Blueprint Blueprint::Read(const DataValue& data, std::string_view name) {
@@ -39,7 +50,7 @@ void Blueprint::Apply(const DataValue& data, int depth) {
         if (!base->IsString())
             base->Fail("expected the name of a template");
         const std::string_view ownName = name;
-        *this = base->As<std::shared_ptr<Template>>()->GetBlueprint();
+        *this = BlueprintOf(*base);
         name = ownName;
     }
     for (const DataMember& member : data.Members()) {

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/userdata/UserData_Progress.h"
-#include "devtools/AutomatedCapture.h"
+#include "devtools/capture/AutomatedCapture.h"
 #include "engine/assets/EnumNames.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Collectible.h"

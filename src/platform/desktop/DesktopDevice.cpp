@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include "platform/desktop/Folders.h"
 #include <cstdlib>
 #include <fstream>
 
@@ -65,6 +66,7 @@ Device DescribeDesktop() {
             .language = Language(),
             .processorMhz = ProcessorMhz(),
             .isDebugBuild = DEBUG_BUILD,
+            .desktopFolder = DesktopFolder(),
             .isNetworkReachable = HasNetworkLink};
 }
 

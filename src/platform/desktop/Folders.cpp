@@ -33,6 +33,11 @@ fs::path AssetsFolder() {
     }
 }
 
+fs::path DesktopFolder() {
+    const fs::path home = PathIn("HOME");
+    return home.is_absolute() ? home / "Desktop" : fs::path();
+}
+
 fs::path UsualDataFolder() {
     if (const fs::path shared = PathIn("XDG_DATA_HOME"); shared.is_absolute())
         return shared / "vantrel";

@@ -7,3 +7,5 @@
 std::filesystem::path ProgramFolder();    ///< Where the running program lies.
 std::filesystem::path AssetsFolder();     ///< The nearest "assets" beside the program or above it.
 std::filesystem::path UsualDataFolder();  ///< $XDG_DATA_HOME/vantrel, which need not exist yet.
+
+std::filesystem::path DesktopFolder();  ///< Empty without a home folder.

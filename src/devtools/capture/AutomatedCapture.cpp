@@ -1,8 +1,8 @@
-#include "devtools/AutomatedCapture.h"
+#include "devtools/capture/AutomatedCapture.h"
 
 #include "core/GameManager.h"
 #include "core/userdata/UserData_Global.h"
-#include "engine/render/Rendering.h"
+#include "devtools/capture/Screenshots.h"
 #include "engine/scene/SceneObject.h"
 #include "level/flow/LevelManager.h"
 #include "level/player/Player.h"
@@ -22,13 +22,12 @@ void ShowPlayer(bool shown) {
 
 void Photograph(const std::string& levelName) {
     const Platform& platform = ThePlatform();
-    Files folder(platform.files.Folder() / platform.configuration.Text("captureFolder"));
+    const std::filesystem::path folder = platform.files.Folder() / platform.configuration.Text("captureFolder");
     const std::string file =
         fmt::format("area_{}_lvl_{:0>3}.png", GameManager::GetUserdata()->mCurrentAreaId, levelName);
-    Log::Info("capturing screenshot: {}", (folder.Folder() / file).string());
+    Log::Info("capturing screenshot: {}", (folder / file).string());
     try {
-        if (const auto picture = Rendering::CapturePng())
-            folder.WriteText(file, *picture);
+        SaveScreenshot(folder, file);
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
     }
