@@ -42,8 +42,8 @@ TEST(DeveloperScenes, TheBatchPhotographsEveryAreaAndWritesItsPage) {
     TestGame game({.size = SMALL_WINDOW});
     game.WriteAsset("Resources/World.json", R"({
         "mAreaMainId": "Main", "mAreas": [{"mId": "Main", "mRegionIdStart": "A"}, {"mId": "Ice", "mRegionIdStart": "B"}],
-        "mRegionsList": [{"mIdName": "A", "mRootFolder": "Wood_Start", "mLevels": [{"mFileName": "01"}, {"mFileName": "02"}]},
-                         {"mIdName": "B", "mRootFolder": "Ice_Pond", "mLevels": [{"mFileName": "01"}]}]})");
+        "mRegionsList": [{"mId": "A", "mRootFolder": "Wood_Start", "mLevels": [{"mFileName": "01"}, {"mFileName": "02"}]},
+                         {"mId": "B", "mRootFolder": "Ice_Pond", "mLevels": [{"mFileName": "01"}]}]})");
     game.LoadScene("LevelBatch");
     const Files batch(LevelScreenshotBatch::Folder());
     ASSERT_TRUE(game.WaitUntil([&] { return batch.Exists("index.html"); }));
@@ -71,6 +71,7 @@ TEST(DeveloperScenes, AValueGoesToTheDiskAndTheCloudAndComesBack) {
 
 TEST(DeveloperScenes, NotificationsCanBeSetOff) {
     TestGame game({.scene = "TestNotifications"});
+    CoreGame::Save().mUserDataArcade->UpdateInventoryChestCount(1);
     game.Tap("EnergyFull");
     game.Tap("ChestReady");
     EXPECT_TRUE(dynamic_cast<LocalNotifications&>(*ThePlatform().notifications).Scheduled().contains(100));
