@@ -9,9 +9,9 @@ struct Device {
     std::string gameVersion = "0.0.0";  ///< Of the installed game.
     std::string model = "Virtual device";
     std::string operatingSystem = "Linux";
-    std::string language = "en";  ///< ISO 639-1, lower case; empty when unknown.
-    int processorMhz = 2400;      ///< 0 when unknown.
-    bool isDebugBuild = false;    ///< Opens the developers' tools.
+    std::string language = "en";            ///< ISO 639-1, lower case; empty when unknown.
+    int processorMhz = 2400;                ///< 0 when unknown.
+    bool isDebugBuild = false;              ///< Opens the developers' tools.
     std::filesystem::path desktopFolder{};  ///< Empty when there is none.
     std::function<bool()> isNetworkReachable = [] { return true; };
     std::function<void(int milliseconds)> vibrate;  ///< Empty without a vibrator.

@@ -48,7 +48,8 @@ TEST(DeveloperScenes, TheBatchPhotographsEveryAreaAndWritesItsPage) {
     const Files batch(LevelScreenshotBatch::Folder());
     ASSERT_TRUE(game.WaitUntil([&] { return batch.Exists("index.html"); }));
 
-    EXPECT_THAT(PicturesIn(batch.Folder()), testing::ElementsAre("000-Ice_Pond-01.png", "000-Wood_Start-01.png", "001-Wood_Start-02.png"));
+    EXPECT_THAT(PicturesIn(batch.Folder()),
+                testing::ElementsAre("000-Ice_Pond-01.png", "000-Wood_Start-01.png", "001-Wood_Start-02.png"));
     EXPECT_THAT(batch.ReadText("index.html"),
                 testing::EndsWith("02.png\">\n<br/>\n<img src=\"000-Ice_Pond-01.png\">\n</div></body></html>"));
 }

@@ -30,7 +30,8 @@ int MeanOf(std::span<const int> samples) {
 
 std::string LabelOf(Resolution resolution) {
     const GameManager& game = *GameManager::sInstance;
-    return fmt::format("{}x{} ({})", game.GetScreenWidth(resolution), game.GetScreenHeight(resolution), EnumName(resolution));
+    return fmt::format("{}x{} ({})", game.GetScreenWidth(resolution), game.GetScreenHeight(resolution),
+                       EnumName(resolution));
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ Routine Benchmark::CRSetQuality(int antialias, int resol, float waitStart) {
 std::string Benchmark::Show(const Result& result) const {
     const std::string antialias = fmt::format("MSAA: {}", result.mAntiAlias);
     const std::string rate = fmt::format("FPS: {}", result.mFps);
-    for (const auto& [label, text] : {std::pair{mResolText, result.mResol}, {mAntialiasText, antialias}, {mFpsText, rate}})
+    for (const auto& [label, text] :
+         {std::pair{mResolText, result.mResol}, {mAntialiasText, antialias}, {mFpsText, rate}})
         if (label)
             label->SetText(text);
     return fmt::format("{}_{}_{}", result.mResol, antialias, rate);

@@ -36,7 +36,8 @@ bool IsInView(const Camera& camera, Vec3 point) {
 }
 
 std::string TextsFileOf(const std::string& isoCode) {
-    return Resources::LoadText(dantore_test_xml::PATH + isoCode + "/" + dantore_test_xml::STRINGS_FILE_NAME).value_or("");
+    return Resources::LoadText(dantore_test_xml::PATH + isoCode + "/" + dantore_test_xml::STRINGS_FILE_NAME)
+        .value_or("");
 }
 
 std::map<std::string, std::string> TextsIn(const pugi::xml_document& document) {
@@ -63,7 +64,8 @@ void qel_blocs_builder::OnStart() {
 }
 
 void qel_framerate::OnStart() {
-    Screen::SetTargetFrameRate(GameManager::sInstance && GameManager::sInstance->m30fps ? SAVER_FRAME_RATE : FULL_FRAME_RATE);
+    Screen::SetTargetFrameRate(GameManager::sInstance && GameManager::sInstance->m30fps ? SAVER_FRAME_RATE
+                                                                                        : FULL_FRAME_RATE);
 }
 
 void dantore_cam_zoom::OnFrame() {

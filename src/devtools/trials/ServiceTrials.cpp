@@ -127,8 +127,9 @@ void brek_load_save_buttons::GamesServiceSave() {
 
 void brek_load_save_buttons::GamesServiceLoad() {
     ResetDataInMemory();
-    PersistentStorage::CloudLoad<TestDataContainer>(SAVEGAME_NAME, MAJOR_VERSION, [self = Ref(this)](bool, auto record) {
-        if (self)
-            self->Take(record.get());
-    });
+    PersistentStorage::CloudLoad<TestDataContainer>(SAVEGAME_NAME, MAJOR_VERSION,
+                                                    [self = Ref(this)](bool, auto record) {
+                                                        if (self)
+                                                            self->Take(record.get());
+                                                    });
 }

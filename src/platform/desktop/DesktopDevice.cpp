@@ -1,6 +1,5 @@
 #include "platform/desktop/DesktopDevice.h"
 
-#include "platform/desktop/Folders.h"
 #include <cstdlib>
 #include <fstream>
 
@@ -8,6 +7,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+
+#include "platform/desktop/Folders.h"
 
 namespace {
 
