@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Rendering.h"
+#include "level/flow/LevelLoader.h"
 #include "screens/menu/MainMenuUI.h"
 #include "support/LevelPlay.h"
 #include "support/Progress.h"
@@ -68,5 +71,24 @@ void DrawingABusyLevel(benchmark::State& state) {
     MeasureDrawing(state);
 }
 BENCHMARK(DrawingABusyLevel)->Arg(0)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The shipped level with the most cells, under its HUD. The same budget.
+void DrawingTheLargestLevel(benchmark::State& state) {
+    TestGame game;
+    const auto cellsIn = [](const std::string& path) {
+        return LevelLoader::LoadJsonFromResources(path)->at("cells").size();
+    };
+    const std::string path = std::ranges::max(Resources::List("LevelsDatas", ".json"), {}, cellsIn);
+    StartTestPlay(game, LevelLoader::LoadJsonFromResources(path)->dump());
+    game.Wait(5);
+    state.SetLabel(path);
+    MeasureDrawing(state);
+}
+BENCHMARK(DrawingTheLargestLevel)
+    ->Arg(0)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(EditorFiles, ALevelIsBuiltSavedPlayedAndLoadedAgain) {
     Tap("TestPlay");
     PlayToTheExit();
     EXPECT_EQ(ThePlatform().files.List("Resources/LevelsDatas/Temp").size(), 1);
+    ASSERT_TRUE(mGame.WaitUntil([] { return Scenes::ActiveName() == "Menu"; }));
+    mGame.Wait(1);
     mGame.Press(Key::Escape);
     ASSERT_TRUE(mGame.WaitUntil([] { return Scenes::ActiveName() == "LevelEditor"; }));
     mGame.Frames(2);

@@ -28,9 +28,11 @@ void EditorLevelTesterLoader::LoadLevelScene() {
     mLevelJson.reset();
     if (std::optional<LevelJson> level = EditorMap::sInstance ? EditorMap::sInstance->ExportToJson(true) : std::nullopt)
         LoadLevelScene(std::move(*level));
+    mIsScripted = false;
 }
 
 void EditorLevelTesterLoader::LoadLevelScene(LevelJson level) {
     mLevelJson = std::make_shared<const LevelJson>(std::move(level));
+    mIsScripted = true;
     Scenes::Load("Levels");
 }

@@ -11,13 +11,17 @@ public:
     /// Null without a carrier, or while it carries nothing.
     static const LevelJson* CarriedLevel() { return sInstance ? sInstance->mLevelJson.get() : nullptr; }
 
+    static bool KeepsTheScene() { return sInstance && sInstance->mIsScripted; }
+
     void OnCreate() override;
     void OnFrame() override;
 
     /// Takes the editor's level and opens the level scene with it, unless it lacks its spawn or its exit.
     void LoadLevelScene();
+    /// The same for a script's level. The scene then stays after the win, for the script to look at.
     void LoadLevelScene(LevelJson level);
 
 private:
     std::shared_ptr<const LevelJson> mLevelJson;
+    bool mIsScripted = false;
 };

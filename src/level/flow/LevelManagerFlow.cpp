@@ -153,7 +153,7 @@ bool LevelManager::LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool can
     mCurrentLevelDefinitionData = nullptr;
     if (GameManager::sInstance)
         GameManager::sInstance->mPlayerJustReachedRegionEnd = true;
-    if (canReturnToMap && !IsTestPlay() && LevelFader::sInstance)
+    if (canReturnToMap && !EditorLevelTesterLoader::KeepsTheScene() && LevelFader::sInstance)
         LevelFader::sInstance->fadeToLevel("Menu", false, nullptr);
     return false;
 }
