@@ -17,6 +17,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "services/notifications/NotificationHelper.h"
+#include "services/store/PurchaseListener.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void GameManager::StartServices() {
     GetUserdata();
     StartRoutine(DelayedCheckIfShouldSaveToCloud());
     StartRoutine(AnalyticsHelper::CheckIfShouldSendToServer(1, false));
+    PurchaseListener::InitializePurchasing();
     AnalyticsHelper::GameLaunched();
 }
 

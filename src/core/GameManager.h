@@ -79,6 +79,7 @@ public:
     /// A deferred save is written once no request has come for a few frames, or when the game pauses or quits.
     /// A write that fails stays pending.
     static void SaveUserData(bool instantSave, bool saveToCloud);
+    static bool SaveUserDataNow();  ///< Whether it is on the disk.
 
     static std::string GetBaseSaveName() { return IsDemoMode() ? "demo_" : "user_"; }
     static std::string GetSaveName();
@@ -156,6 +157,7 @@ public:
     static std::chrono::seconds GetRemainingTimeBeforeFullEnergy();
     static bool BuyEnergyRefill();
     static void PayGemsForAction(int price, const Action& callback);  ///< With too few gems it opens the shop instead.
+    static void ConsumeNoAdsAndEnergyItem();                          ///< For developers.
 
     /// Gems and energy are items here too. False when nothing changed, as for a unique item that is owned already.
     static bool UpdateInventory(std::string_view itemid, int deltaCount, bool isUnique, bool saveAfterUpdate);

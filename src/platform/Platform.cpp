@@ -10,6 +10,7 @@
 #include "platform/ads/LocalAds.h"
 #include "platform/games/LocalGamesService.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/store/SandboxStore.h"
 
 Platform::Platform()
     : clock(std::make_unique<ManualClock>()),
@@ -19,6 +20,7 @@ Platform::Platform()
       games(std::make_unique<LocalGamesService>()),
       ads(std::make_unique<LocalAds>()),
       notifications(std::make_unique<LocalNotifications>()),
+      store(std::make_unique<SandboxStore>()),
       sharing(std::make_unique<Sharing>()),
       video(std::make_unique<VideoPlayer>()) {}
 

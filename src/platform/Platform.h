@@ -15,6 +15,7 @@ class Links;
 class GamesService;
 class NotificationCentre;
 class Sharing;
+class Store;
 class VideoPlayer;
 class Window;
 
@@ -44,6 +45,7 @@ struct Platform {
     std::unique_ptr<AdNetwork> ads;       ///< A `LocalAds` at first.
 
     std::unique_ptr<NotificationCentre> notifications;  ///< A `LocalNotifications`, which displays none, at first.
+    std::unique_ptr<Store> store;                       ///< A `SandboxStore`.
     std::unique_ptr<Sharing> sharing;
     std::unique_ptr<VideoPlayer> video;
 };

@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "platform/Platform.h"
+#include "services/store/IAPDialog.h"
+#include "services/store/ShopItem.h"
 #include "ui/consent/TosDialog.h"
 #include "ui/counters/RefillEnergyDialog.h"
 #include "ui/counters/UIResourcesValueManager.h"
@@ -48,6 +50,10 @@ void ShowPowerForSale(Dialogs& dialogs) {
     dialogs.CreateAndShowPowerIncentiveDialog();
 }
 
+void ShowDetails(Dialogs& dialogs) {
+    dialogs.ShowItemDetailDialog(Resources::Load<ShopData>("Shop/Skins")->mItemList.back(), {});
+}
+
 // clang-format off
 constexpr CatalogEntry ENTRIES[] = {
     {"Toast", [](Dialogs& dialogs) { dialogs.Toast(TextOf(Strings::service_not_available_at_the_moment), false, true); }},
@@ -59,6 +65,11 @@ constexpr CatalogEntry ENTRIES[] = {
     {"Refill", ShowRefill},
     {"BuyGame", [](Dialogs& dialogs) { dialogs.ShowBuyGameDialog("catalog"); }},
     {"SpecialOffer", [](Dialogs& dialogs) { dialogs.CreateAndShowSpeicalOfferDialog(); }},
+    {"ShopGems", [](Dialogs& dialogs) { dialogs.OpenGemsShopWithParam(true); }},
+    {"ShopPowers", [](Dialogs& dialogs) { dialogs.OpenPowerShopWithParam(true); }},
+    {"ShopSkins", [](Dialogs& dialogs) { dialogs.OpenShopWithParam(true); }},
+    {"ItemDetails", ShowDetails},
+    {"PurchaseWindow", [](Dialogs& dialogs) { dialogs.ShowIAPDialog(); }},
     {"ItemObtained", ShowReward},
     {"DemoEnd", [](Dialogs& dialogs) { dialogs.CreateAndShowQRCodeDialog(); }},
     {"Hint", [](Dialogs& dialogs) { dialogs.CreateAndShowHintLevelDialog(); }},
@@ -84,6 +95,8 @@ std::vector<SceneObject*> OpenDialogs() {
         if (dialog->IsShown())
             open.push_back(&dialog->GetObject());
     }
+    if (const IAPDialog* window = Scenes::FindFirst<IAPDialog>(); window && window->IsVisible())
+        open.push_back(&window->GetObject());
     if (Toaster::sInstance && Toaster::sInstance->IsVisible())
         open.push_back(&Toaster::sInstance->GetObject());
     return open;
@@ -92,6 +105,8 @@ std::vector<SceneObject*> OpenDialogs() {
 void CloseOpenDialogs() {
     for (Dialog* dialog : Scenes::FindAll<Dialog>())
         dialog->Close(true, false, true);
+    if (Dialogs::sInstance)
+        Dialogs::sInstance->HideIAPDialog();
     if (Toaster::sInstance)
         Toaster::sInstance->Hide();
 }

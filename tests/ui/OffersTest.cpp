@@ -39,7 +39,7 @@ TEST_F(Offers, WhatFollowsTheAdBreakRunsOnceHoweverTheOfferIsLeft) {
         };
     };
     const auto back = [&] { mGame.Press(Key::Escape); };
-    const auto buy = [] { PurchaseListener::OnPurchaseCompleted(true); };
+    const auto buy = [] { PurchaseListener::Instance().OnPurchaseCompleted(true); };
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"SpecialOfferAd", tapTwice("SpecialOfferAd/Panel/Close")},
         {"BigChestAd", tapTwice("BigChestAd/Panel/Later")},
@@ -68,7 +68,9 @@ TEST_F(Offers, AFailedPurchaseLeavesTheOfferOpenForAnotherTry) {
     for (const bool succeeds : {false, true}) {
         EXPECT_EQ(Shown(), Names{"BigChestAd"});
         mGame.Tap("BigChestAd/Panel/Buy");
-        PurchaseListener::OnPurchaseCompleted(succeeds);
+        mGame.Frames(2);
+        mGame.Tap(succeeds ? "ConfirmPurchase" : "CancelPurchase");
+        mGame.Frames(2);
     }
     EXPECT_EQ(mRan, "c");
     EXPECT_THAT(mEvents.Lines(), Contains(HasSubstr("buyClick")).Times(1));
@@ -78,7 +80,7 @@ TEST_F(Offers, AFailedPurchaseLeavesTheOfferOpenForAnotherTry) {
 TEST_F(Offers, AnOfferThatWentWithItsSceneHearsNothingFromTheStore) {
     Show("SupportDevAd");
     mGame.LoadScene("Levels");
-    PurchaseListener::OnPurchaseCompleted(true);
+    PurchaseListener::Instance().OnPurchaseCompleted(true);
     EXPECT_EQ(mRan, "");
 }
 

@@ -6,6 +6,9 @@
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/store/PurchaseListener.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/messages/Toaster.h"
 
 namespace {
 
@@ -13,8 +16,11 @@ constexpr int SECONDS_PER_POINT = GameManager::CONST_ENERGY_RENEWAL_DELAY_IN_SEC
 
 bool TakeGems(int price) {
     UserData_Global* save = GameManager::GetUserdata();
-    if (!save || save->GetUserCurrencyAmount() < price)
+    if (!save || save->GetUserCurrencyAmount() < price) {
+        if (Dialogs::sInstance)
+            Dialogs::sInstance->OpenGemsShop();
         return false;
+    }
     save->ModifyCurrencyAmount(-price, false, false);
     return true;
 }
@@ -73,6 +79,11 @@ void GameManager::PayGemsForAction(int price, const Action& callback) {
     if (callback)
         callback();
     SaveUserData(false, true);
+}
+
+void GameManager::ConsumeNoAdsAndEnergyItem() {
+    PurchaseListener::Instance().ConsumeNoAdsAndEnergyItem();
+    Toaster::Toast("No Ads & Energy item consumed!", false, true, false, {}, 0);
 }
 
 bool GameManager::UpdateInventory(std::string_view itemid, int deltaCount, bool isUnique, bool saveAfterUpdate) {

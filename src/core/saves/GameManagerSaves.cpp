@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/store/PurchaseListener.h"
 #include "ui/counters/UIResourcesValueManager.h"
 
 namespace {
@@ -85,6 +86,8 @@ void GameManager::LoadUserData(std::string_view filename) {
 void GameManager::_InitializegameData() {
     if (LevelManager::IsTestPlay())
         return;
+    if (PurchaseListener::initializationComplete)
+        mUserData->EnabledAdRemover(PurchaseListener::Instance().HasTransactionForAdRemover(), true);
     RecalculateTmpData();
     RefillUserEnergy();
     SetUpInventory(*mUserData);
@@ -101,6 +104,11 @@ void GameManager::SaveUserData(bool instantSave, bool saveToCloud) {
     sInstance->mNeedSave_UpdateDelay = SAVE_DELAYED_NB_FRAME;
     if (instantSave)
         sInstance->WriteUserData(saveToCloud);
+}
+
+bool GameManager::SaveUserDataNow() {
+    SaveUserData(true, true);
+    return sInstance && !sInstance->mNeedSave;
 }
 
 void GameManager::WritePendingSave() {

@@ -25,7 +25,7 @@ MoveCollection::LevelMoves EmptyRunOf(const LevelDefData& level) {
     return {.mAreaId = area ? area->mId : "", .mRegionId = region ? region->mId : "", .mLevelId = level.mId};
 }
 
-void Store(const MoveCollection::LevelMoves& run) {
+void StoreRun(const MoveCollection::LevelMoves& run) {
     const std::string name =
         MoveCollection::GetLevelMovesFilename(run.mAreaId, run.mRegionId, run.mLevelId, run.mNbStarsCollected);
     if (!IsPlainFileName(name))
@@ -68,7 +68,7 @@ void MoveCollection::SetLevelCompleted(int nbStarsCollected) {
     if (mLevelMovesLoaded && !mLevelMoves.IsBetterThan(*mLevelMovesLoaded))
         return;
     try {
-        Store(mLevelMoves);
+        StoreRun(mLevelMoves);
     } catch (const FileError& error) {
         Log::Error("could not saved move collection: {}", error.what());
     }

@@ -31,12 +31,15 @@ void AssistDialog::Close(bool instant, bool playAudio, bool) {
     Dialog::Close(instant, playAudio, false);
 }
 
-bool AssistDialog::TryPay(int price) {
+bool AssistDialog::TryPay(int price, bool shopShowsGems) {
     UserData_Global* save = GameManager::GetUserdata();
     if (!mShown || !save)
         return false;
-    if (save->GetUserCurrencyAmount() < price)
+    if (save->GetUserCurrencyAmount() < price) {
+        if (Dialogs::sInstance)
+            Dialogs::sInstance->OpenGemsShopWithParam(shopShowsGems);
         return false;
+    }
     save->ModifyCurrencyAmount(-price, false, false);
     GameManager::SaveUserData(false, true);
     return true;
@@ -56,7 +59,7 @@ void HintLevelDialog::OnStart() {
 }
 
 void HintLevelDialog::PayForHint() {
-    if (!LevelManager::currentLevelDefData() || !TryPay(GameManager::CONST_HINT_LEVEL_COST))
+    if (!LevelManager::currentLevelDefData() || !TryPay(GameManager::CONST_HINT_LEVEL_COST, true))
         return;
     Close();
     LevelManager::instance()->PlayHintLevel(true, false);
@@ -76,7 +79,7 @@ void SkipLevelDialog::OnStart() {
 }
 
 void SkipLevelDialog::PayToSkip() {
-    if (!LevelManager::currentLevelDefData() || !TryPay(GameManager::CONST_SKIP_LEVEL_COST))
+    if (!LevelManager::currentLevelDefData() || !TryPay(GameManager::CONST_SKIP_LEVEL_COST, true))
         return;
     Close();
     LevelManager::instance()->SkipLevel(true, false);

@@ -14,8 +14,9 @@ public:
     void Close(bool instant, bool playAudio, bool isForcedToClose) override;
 
 protected:
-    /// Takes the gems and saves. False with too few, and once the dialog has closed, so that a double tap pays once.
-    bool TryPay(int price);
+    /// Takes the gems and saves. False with too few, which opens the shop, and once the dialog has closed, so that a
+    /// double tap pays once.
+    bool TryPay(int price, bool shopShowsGems);
 };
 
 /// Offers the level's hint.

@@ -61,7 +61,7 @@ void PowerIncentiveDialog::OnClick() {
 }
 
 void PowerIncentiveDialog::TryBuyPower() {
-    if (GameItemManager::sInstance && TryPay(mPowerPrice))
+    if (GameItemManager::sInstance && TryPay(mPowerPrice, false))
         HandOverPower({});
 }
 

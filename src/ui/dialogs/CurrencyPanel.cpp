@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "ui/SetShown.h"
+#include "ui/dialogs/Dialogs.h"
 
 REGISTER_COMPONENT(CurrencyPanel);
 
@@ -21,6 +22,11 @@ void CurrencyPanel::Describe(Fields& fields) {
 void CurrencyPanel::OnCreate() {
     if (!mCanvasGroup)
         mCanvasGroup = GetComponent<CanvasGroup>();
+    if (mOpenShopButton)
+        mOpenShopButton->Clicked().Add(this, [] {
+            if (Dialogs::sInstance)
+                Dialogs::sInstance->OpenGemsShopWithParam(false);
+        });
 }
 
 void CurrencyPanel::Show(bool clickable) {

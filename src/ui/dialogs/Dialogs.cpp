@@ -6,6 +6,8 @@
 #include "screens/launch/LevelDialogUI.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
+#include "services/store/IAPDialog.h"
+#include "services/store/ShopItem.h"
 #include "ui/consent/AgeSelectionDialog.h"
 #include "ui/consent/TosDialog.h"
 #include "ui/counters/RefillEnergyDialog.h"
@@ -16,6 +18,7 @@
 #include "ui/messages/Toaster.h"
 #include "ui/messages/YesNoDialog.h"
 #include "ui/offers/InternalAdsDialog.h"
+#include "ui/shop/ShopDialogManager.h"
 #include "ui/shop/ShopItemObtainDialog.h"
 #include "ui/widgets/InterractionBlocker.h"
 
@@ -52,6 +55,9 @@ void Dialogs::Describe(Fields& fields) {
     FIELD(mEnergyRefillDialog);
     FIELD(mInviteToRateDialog);
     FIELD(mBuyGameDialog);
+    FIELD(mShopDialog);
+    FIELD(mIAPDialog);
+    FIELD(mIAPTransactionDialog);
     FIELD(mItemObtainDialog);
     FIELD(mLevelDialog);
     FIELD(mGlobalMapDialog);
@@ -70,6 +76,12 @@ void Dialogs::Describe(Fields& fields) {
     OPERATION_WITH(std::string, ShowOkDialog);
     OPERATION_WITH(std::string, ShowBuyGameDialog);
     OPERATION(CloseAllDialogs);
+    OPERATION(OpenShop);
+    OPERATION(OpenGemsShop);
+    OPERATION(OpenPowerShop);
+    OPERATION_WITH(bool, OpenShopWithParam);
+    OPERATION_WITH(bool, OpenGemsShopWithParam);
+    OPERATION_WITH(bool, OpenPowerShopWithParam);
     OPERATION(InviteToRate);
     OPERATION(ShowEnergyRefillDialog);
     OPERATION(CreateAndShowSpeicalOfferDialog);
@@ -110,8 +122,10 @@ void Dialogs::CloseAllDialogs() {
     if (mLevelDialog)
         mLevelDialog->Close();
     Close(mEnergyRefillDialog);
+    HideIAPDialog();
     Close(mBuyGameDialog);
     Close(mYesNoDialog);
+    Close(mShopDialog);
     Close(mInfiniteModeDialog);
     Close(mItemObtainDialog);
     for (Dialog* copy : std::vector(sDynamicallyCreatedDialogs)) {
@@ -239,7 +253,9 @@ void Dialogs::CloseHintLeveDialog() {
 }
 
 void Dialogs::ShowRewardsObtainedDialog(const std::shared_ptr<RewardItemData>& reward, Action closeCallback) {
-    if (mItemObtainDialog)
+    if (const auto* entry = dynamic_cast<const ShopItem*>(reward.get()); entry && entry->mRewardOverride)
+        ShowRewardsObtainedDialog(entry->mRewardOverride.get(), std::move(closeCallback));
+    else if (mItemObtainDialog)
         mItemObtainDialog->Show(reward, std::move(closeCallback), true);
     else if (closeCallback)
         closeCallback();

@@ -10,12 +10,16 @@
 
 class CurrencyPanel;
 class Dialog;
+class IAPDialog;
 class LevelDialogUI;
 class RefillEnergyDialog;
 class RewardItemData;
 class RewardList;
+class ShopDialogManager;
+class ShopItem;
 class ShopItemObtainDialog;
 class TosDialog;
+class TransactionPanel;
 class YesNoDialog;
 
 /// The scene's dialog manager, through which everything opens dialogs. An entry point whose dialog the scene does not
@@ -53,6 +57,21 @@ public:
     void ShowInternalAds(const DialogSource& dialog, Action onAdClosedCallback);  ///< Without one the action runs now.
     Dialog* CreateAndShowSpeicalOfferDialog();
     void CreateAndShowQRCodeDialog();
+
+    // The shop, on its skins, gems or powers tab, with or without a gem counter of its own.
+    void OpenShop() { OpenShopWithParam(false); }
+    void OpenShopWithParam(bool showGemCount);
+    void OpenGemsShop() { OpenGemsShopWithParam(false); }
+    void OpenGemsShopWithParam(bool showGemCount);
+    void OpenPowerShop() { OpenPowerShopWithParam(false); }
+    void OpenPowerShopWithParam(bool showGemCount);
+    void RefreshShopDialog();
+    void ShowItemDetailDialog(const std::shared_ptr<ShopItem>& item, Action onBuyDoneCallback);
+
+    // The store. To hear how a purchase ends, see `PurchaseListener::SetPurchaseListenerOneShot`.
+    void ShowIAPDialog();
+    void HideIAPDialog();
+    TransactionPanel* CreateAndShowIAPTransactionDialog();
 
     /// The gem counter over a dialog. Nothing in the menu, which has its own.
     void ShowHideCurrencyPanel(bool show, bool clickable);
@@ -100,6 +119,8 @@ private:
     Ref<RefillEnergyDialog> mEnergyRefillDialog;
     Ref<Dialog> mInviteToRateDialog;
     Ref<Dialog> mBuyGameDialog;
+    Ref<ShopDialogManager> mShopDialog;
+    Ref<IAPDialog> mIAPDialog;
     Ref<ShopItemObtainDialog> mItemObtainDialog;
     Ref<LevelDialogUI> mLevelDialog;
     Ref<Dialog> mGlobalMapDialog;
@@ -109,6 +130,7 @@ private:
     DialogSource mOkDialog;
     DialogSource mAgeSelectDialog;
     DialogSource mSpecialOfferDialog;
+    DialogSource mIAPTransactionDialog;
     DialogSource mQrCodeDialog;
     DialogSource mPowerIncentiveDialog;
     DialogSource mSkipLevelDialog;

@@ -8,6 +8,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/store/GemPriceText.h"
 #include "services/store/ShopItem.h"
+#include "ui/dialogs/Dialogs.h"
 
 REGISTER_COMPONENT(GameItemAdsDialog);
 
@@ -48,6 +49,13 @@ void GameItemAdsDialog::BuySkin() {
     if (!GameItemManager::IsOwned(mAttachedItem.get()) && save->GetUserCurrencyAmount() < mItemToBuy->mCost)
         Report("needGems");
     Report("needConfirm");
+    if (Dialogs::sInstance)
+        Dialogs::sInstance->ShowItemDetailDialog(mItemToBuy, [offer = Ref(this)] {
+            if (offer) {
+                offer->Report("buyDone");
+                offer->CloseWithCallBack();
+            }
+        });
 }
 
 void GameItemAdsDialog::Report(const char* step) const {

@@ -3,6 +3,7 @@
 #include "engine/scene/Describe.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/store/PurchaseButton.h"
 
 REGISTER_COMPONENT(IapAdsDialog);
 REGISTER_COMPONENT(SupportDevBuyAd);
@@ -14,18 +15,18 @@ void StoreOfferDialog::Describe(Fields& fields) {
 
 void StoreOfferDialog::Show(Action onAdClosedCallback) {
     mBuyClickLogged = false;
-    PurchaseListener::SetOneShotListener(*this);
+    PurchaseListener::Instance().SetPurchaseListenerOneShot(*this);
     InternalAdsDialog::Show(std::move(onAdClosedCallback));
 }
 
 void StoreOfferDialog::Close(bool instant, bool playAudio, bool) {
-    PurchaseListener::ClearOneShotListener(*this);
+    PurchaseListener::Instance().ClearPurchaseListenerOneShot(*this);
     InternalAdsDialog::Close(instant, playAudio, false);
 }
 
 void StoreOfferDialog::OnButtonBuyClicked() {
     // A failed purchase has used the listener up, and the player may try again.
-    PurchaseListener::SetOneShotListener(*this);
+    PurchaseListener::Instance().SetPurchaseListenerOneShot(*this);
     if (!std::exchange(mBuyClickLogged, true))
         Report("buyClick");
 }
@@ -39,10 +40,12 @@ void StoreOfferDialog::OnItemPurchased(bool purchased, std::string_view) {
 
 void IapAdsDialog::Describe(Fields& fields) {
     StoreOfferDialog::Describe(fields);
-    FIELD(mItemName);
+    FIELD(mPurchaseButton);
 }
 
 void IapAdsDialog::Show(Action onAdClosedCallback) {
+    if (mPurchaseButton)
+        mItemName = mPurchaseButton->mProductId;
     Report("show");
     StoreOfferDialog::Show(std::move(onAdClosedCallback));
 }

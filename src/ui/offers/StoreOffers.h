@@ -3,6 +3,8 @@
 #include "services/store/PurchaseListener.h"
 #include "ui/offers/InternalAdsDialog.h"
 
+class PurchaseButton;
+
 /// An offer whose buy button starts a store purchase. It listens to the store for as long as it is shown, and closes
 /// when the purchase is made; a failed one leaves it open.
 class StoreOfferDialog : public InternalAdsDialog, public PurchaseListener::IOnItemPurchasedListener {
@@ -35,6 +37,7 @@ public:
 private:
     void Report(const char* step) const override;
 
+    Ref<PurchaseButton> mPurchaseButton;
     std::string mItemName;  // the product's id, for the reports
 };
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "presentation/audio/AudioManager.h"
+#include "services/store/ShopItem.h"
 #include "ui/SetShown.h"
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -94,7 +95,8 @@ void ShopItemObtainDialog::FillContent(const RewardItemData& reward) {
     mItemDescription->SetText(reward.GetDescritpion());
     mImage->SetSprite(reward.GetIcon());
     mQuantity->SetText(fmt::format("x{}", reward.GetQuantity()));
-    SetShown(mCountLayout, !reward.mIsUnlock);
+    const auto* entry = dynamic_cast<const ShopItem*>(&reward);
+    SetShown(mCountLayout, !reward.mIsUnlock && (!entry || entry->ShowQuantity()));
 }
 
 void ShopItemObtainDialog::OnFrame() {
