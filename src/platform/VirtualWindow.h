@@ -11,6 +11,7 @@ public:
     void SetFocus(bool focused) { mFocused = focused; }
     void SetDpi(float dpi) { mDpi = dpi; }
     void SetCoveredEdges(Insets insets) { mCoveredEdges = insets; }
+    void IgnoreQuitRequests() { mObeysQuit = false; }
     bool TakesText() const { return mTakesText; }
 
     void Poll(std::vector<InputEvent>& events) override {
@@ -19,7 +20,7 @@ public:
     }
     bool HasFocus() const override { return mFocused; }
     bool QuitRequested() const override { return mQuitRequested; }
-    void RequestQuit() override { mQuitRequested = true; }
+    void RequestQuit() override { mQuitRequested = mObeysQuit; }
     glm::ivec2 Size() const override { return mSize; }
     void Resize(glm::ivec2 size) override { mSize = glm::max(size, 1); }
     float Dpi() const override { return mDpi; }
@@ -34,6 +35,7 @@ private:
     Insets mCoveredEdges;
     float mDpi = 0;
     bool mFocused = true;
+    bool mObeysQuit = true;
     bool mQuitRequested = false;
     bool mTakesText = false;
 };
