@@ -9,12 +9,11 @@
 #include "engine/widgets/controls/Control.h"
 #include "engine/widgets/input/Pointers.h"
 #include "level/flow/LevelManager.h"
-#include "level/grid/Level.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/VirtualWindow.h"
-#include "support/LevelPlay.h"
 #include "support/Progress.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -66,8 +65,8 @@ private:
     }
 
     void Hop() {
-        if (LevelManager::ReadyLevel())
-            Swipe(mGame, OneOf(GRID_DIRECTIONS), mChance.Value() < 0.3f);
+        const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
+        mGame.Drag(middle, Lerp(middle, Anywhere(), 0.5f));
     }
 
     // Left to chance, it would seldom see what follows a level.
@@ -82,7 +81,9 @@ private:
         mGame.SetFocus(true);
     }
 
-    void SetTheClock() { mGame.GetClock().SetUtc(mGame.GetClock().UtcNow() + std::chrono::hours(mChance.Range(-48, 49))); }
+    void SetTheClock() {
+        mGame.GetClock().SetUtc(mGame.GetClock().UtcNow() + std::chrono::hours(mChance.Range(-48, 49)));
+    }
 
     TestGame& mGame;
     RandomStream mChance;
@@ -112,9 +113,16 @@ TEST_P(MonkeyRun, BreaksNothing) {
     }
 
     GameManager::SaveUserData(true, false);
-    EXPECT_TRUE(PersistentStorage::LoadFromLocal<UserData_Global>(GameManager::GetSaveName(), GameManager::SAVE_MAJOR_VERSION));
+    EXPECT_TRUE(
+        PersistentStorage::LoadFromLocal<UserData_Global>(GameManager::GetSaveName(), GameManager::SAVE_MAJOR_VERSION));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, MonkeyRun, testing::Range(0, 200));
+/// VANTREL_MONKEYS=5000 makes a night of it.
+int MonkeyCount() {
+    const char* wanted = std::getenv("VANTREL_MONKEYS");
+    return wanted ? std::atoi(wanted) : 6;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, MonkeyRun, testing::Range(0, MonkeyCount()));
 
 }  // namespace

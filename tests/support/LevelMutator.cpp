@@ -20,7 +20,7 @@ const std::string LEVEL_WITH_EVERYTHING =
     R"({"x":2,"y":0,"z":2,"p":[{"type":13,"id":13},{"type":2,"id":14}]},)"
     R"({"x":0,"y":0,"z":3,"p":[{"type":14,"id":15}]},{"x":1,"y":0,"z":3,"p":[{"type":16,"id":16}]}],)"
     R"("collectibles":[{"type":0,"x":1,"y":0,"z":0},{"type":1,"x":2,"y":0,"z":2}],)"
-    R"("enviro":[{"x":1.5,"y":0,"z":-1,"rx":0,"ry":90,"rz":0,"sx":1,"sy":1.1,"sz":1,"type":"Tree"}],)"
+    R"("enviro":[{"x":1.5,"y":0,"z":-1,"rx":0,"ry":90,"rz":0,"sx":1,"sy":1.1,"sz":1,"type":"Wood/Tree"}],)"
     R"("theme":"Wood","daj":false})";
 
 namespace {

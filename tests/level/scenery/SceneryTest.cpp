@@ -13,7 +13,7 @@ namespace {
 using Scenery = BareEngine;
 
 TEST_F(Scenery, ComesAndGoesAfterItsDelayAndNeverComesOnceItHasGone) {
-    SceneObject& tree = Make(R"({"base": "Prefabs/Environment/Tree"})");
+    SceneObject& tree = Make(R"({"base": "Prefabs/Environment/Wood/Tree"})");
     EnvironmentItem& item = *tree.GetComponent<EnvironmentItem>();
     const auto sizeAfter = [&](float seconds) {
         RunSeconds(seconds);

@@ -13,14 +13,14 @@ struct Prop {
 
 // A level gets a handful of its theme's lines.
 constexpr Prop PROPS[] = {
-    {"Wood", "IsletTree", 1.7f},  {"Wood", "IsletTree", 1.7f},  {"Wood", "IsletTree", 1.7f},
-    {"Wood", "Reeds", 0.9f},      {"Wood", "Reeds", 0.9f},      {"Wood", "Stones", 0.4f},
-    {"Wood", "LilyPads", 0.1f},   {"Wood", "LilyPads", 0.1f},   {"Candy", "Lollipop", 1.45f},
-    {"Candy", "Lollipop", 1.45f}, {"Candy", "CandyCane", 1.2f}, {"Candy", "IceCream", 1},
-    {"Candy", "Gumdrops", 0.4f},  {"Candy", "Gumdrops", 0.4f},  {"Candy", "Doughnut", 0.3f},
-    {"Pirates", "Palm", 1.4f},    {"Pirates", "Palm", 1.4f},    {"Pirates", "Mast", 1.5f},
-    {"Pirates", "Anchor", 0.85f}, {"Pirates", "Buoy", 0.55f},   {"Pirates", "Barrel", 0.45f},
-    {"Pirates", "Stones", 0.4f},
+    {"Wood", "Wood/IsletTree", 1.7f},     {"Wood", "Wood/IsletTree", 1.7f},   {"Wood", "Wood/IsletTree", 1.7f},
+    {"Wood", "Wood/Reeds", 0.9f},         {"Wood", "Wood/Reeds", 0.9f},       {"Wood", "Wood/Stones", 0.4f},
+    {"Wood", "Wood/LilyPads", 0.1f},      {"Wood", "Wood/LilyPads", 0.1f},    {"Candy", "Candy/Lollipop", 1.45f},
+    {"Candy", "Candy/Lollipop", 1.45f},   {"Candy", "Candy/CandyCane", 1.2f}, {"Candy", "Candy/IceCream", 1},
+    {"Candy", "Candy/Gumdrops", 0.4f},    {"Candy", "Candy/Gumdrops", 0.4f},  {"Candy", "Candy/Doughnut", 0.3f},
+    {"Pirates", "Pirates/Palm", 1.4f},    {"Pirates", "Pirates/Palm", 1.4f},  {"Pirates", "Pirates/Mast", 1.5f},
+    {"Pirates", "Pirates/Anchor", 0.85f}, {"Pirates", "Pirates/Buoy", 0.55f}, {"Pirates", "Pirates/Barrel", 0.45f},
+    {"Pirates", "Wood/Stones", 0.4f},
 };
 constexpr size_t HANDFUL = 5;
 
