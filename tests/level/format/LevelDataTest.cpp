@@ -76,7 +76,7 @@ TEST(LevelData, ABadFileSaysWhatIsWrong) {
                  {"/theme", "\"../../UI\"", "out of its folder"},
                  {"/cells/1/theme", "\"/etc\"", "out of its folder"},
                  {"/enviro/0/type", "\"../Cell\"", "out of its folder"},
-                 {"/enviro/0/x", "1e30", "scenery \"Tree\""}};
+                 {"/enviro/0/x", "1e30", "scenery \"Wood/Tree\""}};
     for (const auto& [pointer, value, error] : cases)
         EXPECT_THAT(ErrorOf(Edited(pointer, value)), HasSubstr(error)) << pointer << " = " << value;
 

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "level/movement/GridMovementManager.h"
 #include "level/world/WorldDataList.h"
 #include "review/Faults.h"
 #include "search/Solution.h"
 #include "support/LevelPlay.h"
+#include "support/SwipeRun.h"
 #include "world/Shelves.h"
 
 namespace {
@@ -20,29 +20,13 @@ constexpr int SAMPLE = 11;  // One level in so many.
 constexpr int SAMPLE = 1;
 #endif
 
-constexpr float SWIPE_LEAD = SecondsOf(2);  // From the press to the move.
-constexpr float TOLERANCE = SecondsOf(6);   // Well inside a human's margin at a trap.
-
 class Replay : public LevelPlay, public testing::WithParamInterface<int> {
 protected:
     bool IsMine() { return mDealt++ % (SHARES * SAMPLE) == GetParam() * SAMPLE; }
 
-    /// Swipes each move at its time, unless a cube makes it first. The game must make the same moves, and end in a win.
     void Win(const LevelData& level, const LevelMoves& run) {
         StartTestPlay(mGame, level.ToJson().dump());
-        const auto& made = MoveCollection::GetInstance().mLevelMoves.mMoves;
-        for (size_t index = 0; index < run.mMoves.size(); ++index) {
-            const MoveCollection::MoveRecord& move = run.mMoves[index];
-            const auto hasBegun = [&] { return made.size() > index; };
-            ASSERT_TRUE(mGame.WaitUntil([&] { return hasBegun() || (IsAtRest() && Clock() >= move.mT - SWIPE_LEAD); }));
-            if (!hasBegun())
-                Swipe(mGame, move.mD, move.mI == 2);
-            ASSERT_TRUE(hasBegun()) << "move " << index;
-            ASSERT_EQ(std::tie(made[index].mPreviousPos, made[index].mD, made[index].mI),
-                      std::tie(move.mPreviousPos, move.mD, move.mI));
-            ASSERT_NEAR(Clock(), move.mT, TOLERANCE) << "move " << index;
-        }
-        ASSERT_TRUE(mGame.WaitUntil([] { return TheLevel().mCompleted; }, 1));
+        ASSERT_TRUE(SwipeRun(mGame, run));
         EXPECT_EQ(TheLevel().mStarCollected, run.mNbStarsCollected);
     }
 
@@ -54,9 +38,6 @@ protected:
     void TearDown() override { EXPECT_THAT(mGame.Logged().Errors(), testing::IsEmpty()); }
 
 private:
-    static float Clock() { return TheLevel().GetElapsedTime(false); }
-    static bool IsAtRest() { return !ThePlayer().gridMoveManager().IsMoving() && ThePlayer().mCanMove; }
-
     int mDealt = 0;
 };
 
