@@ -101,11 +101,11 @@ void LevelManager::OnLevelLoaded() {
         mTouchController->mAssisted = !level->mDisableAssistedJump;
     EnableControls(eDisabledControlPriority::levelEnd, 0);
 
-    if (const LevelDefData* definition = level->mLevelDataDefinition)
-        AnalyticsHelper::LevelStarted(sGameMode, definition->Folder(), definition->mFileName);
-
     const bool isVeryFirstLoad = std::exchange(mIsVeryFirstLoad, false);
     mLevelLoadedListeners.ForEach([&](auto& listener) { listener.OnLevelLoaded(*level, isVeryFirstLoad); });
+
+    if (const LevelDefData* definition = level->mLevelDataDefinition)
+        AnalyticsHelper::LevelStarted(sGameMode, definition->Folder(), definition->mFileName);
 }
 
 void LevelManager::DisableControls(eDisabledControlPriority prio, bool clearBuffer) {

@@ -2,6 +2,13 @@
 
 #include "level/grid/Level.h"
 
+namespace {
+
+// Among switches that all drive each other, the ways from one to the next grow with the factorial of their number.
+constexpr int MOST_LINKS_IN_A_CASCADE = 4096;
+
+}  // namespace
+
 void SwitchRule::TakeLinks(const SwitchPropertyData* record) {
     if (!record)
         return;
@@ -29,17 +36,21 @@ void SwitchRule::DriveLinks(bool on) {
     if (mIsInitializing || !level)
         return;
 
+    if (sSwitchesDriving++ == 0)
+        sLinksLeft = MOST_LINKS_IN_A_CASCADE;
     mIsDriving = true;
     for (const SwitchLinkData& link : mLinkedSwitchData) {
         CellProperty* target = level->GetProperty(link.mId);
-        if (!target)
+        if (!target || sLinksLeft == 0)
             continue;
+        --sLinksLeft;
         if (mForceState)
             on != link.mReverse ? target->Activate() : target->Deactivate();
         else
             target->Switch();
     }
     mIsDriving = false;
+    --sSwitchesDriving;
 }
 
 CellPropertySwitchHold::CellPropertySwitchHold(std::shared_ptr<CellPropertyData> data) : SwitchRule(std::move(data)) {

@@ -5,6 +5,7 @@
 
 /// Drives other rules when it is switched: flips them, or with force state sets them to its own state.
 /// While it does, it ignores being switched itself, so switches may be linked in a ring.
+/// A cascade that runs to thousands of links is cut short.
 class SwitchRule : public CellProperty {
 public:
     void Activate() override;
@@ -18,6 +19,10 @@ protected:
 
 private:
     void DriveLinks(bool on);
+
+    // Of the cascade under way.
+    static inline int sSwitchesDriving = 0;
+    static inline int sLinksLeft = 0;
 
     std::vector<SwitchLinkData> mLinkedSwitchData;
     bool mForceState = false;

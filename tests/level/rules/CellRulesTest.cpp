@@ -134,6 +134,12 @@ TEST_F(CellRules, SwitchesInARingEachFlipOnce) {
     EXPECT_FALSE(RuleAt<CellPropertyDoor>(3).block());
 }
 
+TEST_F(CellRules, ATangleOfSwitchesEndsAndLeavesTheOthersWorking) {
+    Play({"Ta Ta Ta Ta Ta Ta Ta Ta Ta Ta", "Ta Ta Ta Ta Ta Ta Ta Ta Ta Ta", "S  Tb Db .  .  .  .  .  .  ."});
+    Moves("udrr");
+    EXPECT_EQ(Where(), Int3(2, 0, 0));
+}
+
 TEST_F(CellRules, TrapsKillWhileTheyAreOn) {
     Check({{{"S X+! 0"}, "r", {1, 0, 0}, Fate::Dead},
            {{"S X+! 0"}, "R", {2, 0, 0}},
