@@ -25,6 +25,11 @@ constexpr float TABLET_ENLARGEMENT = 1.1f;
 constexpr std::array QUADRANTS{GridDirection::right, GridDirection::forward, GridDirection::left,
                                GridDirection::backward};
 
+// The controls grow with this, so a screen that is only turned or widened leaves them as they are.
+float ShorterSide(Vec2 screen) {
+    return std::min(screen.x, screen.y);
+}
+
 bool ShowsController() {
     return !GameManager::sInstance || GameManager::sInstance->mShowController;
 }
@@ -54,7 +59,8 @@ void MouseController::OnCreate() {
     mStartMinMoveDist = mMinMoveDist;
     mStartMinJumDist = mMinJumDist;
     mStartGhostLerpDistModifier = mGhostLerpDistModifier;
-    mStartScreenWidth = GameManager::sInstance ? GameManager::sInstance->mScreenSizeWidth : Screen::Width();
+    const GameManager* game = GameManager::sInstance;
+    mStartScreenSide = ShorterSide(game ? Vec2(game->mScreenSizeWidth, game->mScreenSizeHeight) : Vec2(Screen::Size()));
     if (mTouchDisplayTransform)
         mTouchControllerStartScale = mTouchDisplayTransform->LocalScale();
     if (mTouchCanvas)
@@ -88,7 +94,7 @@ void MouseController::AdaptControllerSize() {
     mSizedForScreen = Screen::Size();
     const float density = DpiTool::getDensityFactor();
     const bool isTablet = ScreenTool::DeviceDiagonalSizeInInches() >= TABLET_INCHES;
-    const float size = static_cast<float>(Screen::Width()) / mStartScreenWidth * (isTablet ? TABLET_ENLARGEMENT : 1);
+    const float size = ShorterSide(Screen::Size()) / mStartScreenSide * (isTablet ? TABLET_ENLARGEMENT : 1);
 
     mGhostLerpDistModifier = mStartGhostLerpDistModifier * density;
     mMinMoveDist = mStartMinMoveDist * density * size;

@@ -83,6 +83,6 @@ private:
     float mStartGhostLerpDistModifier = 0;
     Vec3 mTouchControllerStartScale{1};
     Vec3 mTouchCanvasStartScale{1};
-    int mStartScreenWidth = 1;
+    float mStartScreenSide = 1;
     Int2 mSizedForScreen{};
 };

@@ -109,6 +109,13 @@ TEST_F(TouchControls, SizingAgainChangesNothing) {
     EXPECT_TRUE(IsNear(mGame.Find("Touch/Cross").GetTransform().WorldScale(), scale));
 }
 
+TEST_F(TouchControls, AWiderWindowNeedsNoLongerDrag) {
+    mGame.Resize({1400, 540});
+    mGame.Frames();
+    EXPECT_EQ(Dragged(false, {700, 270}, STEP_RIGHT), Int3(1, 0, 0));
+    EXPECT_EQ(Dragged(false, {700, 270}, JUMP_RIGHT), Int3(2, 0, 0));
+}
+
 TEST_F(TouchControls, ThePreviewShowsWhereTheMoveWillEnd) {
     Play({"S . 0 1"});
     mGame.MouseDown(MIDDLE);
