@@ -6,6 +6,7 @@
 #include "app/Version.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/DesktopNotifications.h"
@@ -38,6 +39,7 @@ void Play(const CommandLine& line) {
     Install<DesktopSharing>(platform.sharing);
     Install<DesktopVideo>(platform.video);
     Install<DesktopNotifications>(platform.notifications);
+    Install<CurlHttp>(platform.http);
     Install<SystemClock>(platform.clock);
 
     Application application(std::random_device{}());

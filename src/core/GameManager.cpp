@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "arcade/leaderboards/LeaderBoardsCore.h"
 #include "core/Surviving.h"
 #include "core/serializer/SeriaLizer.h"
 #include "core/settings/PersistentSettings.h"
@@ -22,6 +23,10 @@
 namespace {
 
 constexpr int DEBUG_CHEST_DELAY_IN_SECONDS = 600;
+
+// Seconds.
+constexpr float LEADERBOARD_DELAY = 0.5f;
+constexpr float COUNTRY_LOOKUP_DELAY = 2;
 
 constexpr const char* KEY_DEVELOPER = "dev";
 constexpr const char* KEY_LAST_VERSION = "LastVersionLaunched";
@@ -89,11 +94,22 @@ void GameManager::NoteLaunch() {
 void GameManager::StartServices() {
     if (PrivacyPolicyAndTosConsent::IsUserAtLeast18())
         CloudInit({});
-    GetUserdata();
+    CheckUserCountry();
     StartRoutine(DelayedCheckIfShouldSaveToCloud());
     StartRoutine(AnalyticsHelper::CheckIfShouldSendToServer(1, false));
+    if (LeaderBoardsCore::ShouldFillLeaderboard(LeaderBoardsCore::ARCADE_LEAGUE))
+        StartRoutine(LeaderBoardsCore::CheckGetCloudScores(LeaderBoardsCore::ARCADE_LEAGUE, LEADERBOARD_DELAY, {}));
     PurchaseListener::InitializePurchasing();
     AnalyticsHelper::GameLaunched();
+}
+
+void GameManager::CheckUserCountry() {
+    const auto store = [](bool success, const std::string& country) {
+        if (success && !country.empty())
+            GetUserdata()->mUserCountry = country;
+    };
+    if (GetUserdata()->mUserCountry.empty())
+        StartRoutine(LeaderBoardsCore::SendRequestCountry(COUNTRY_LOOKUP_DELAY, store, 0));
 }
 
 void GameManager::OnStart() {

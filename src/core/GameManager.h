@@ -66,6 +66,8 @@ public:
     bool consumeEnergy() const;
     void EnableGodMode(bool enable) { mGodMode = enable; }
 
+    void CheckUserCountry();  ///< Looks it up, if the save has none.
+
     // Whole seconds since 1970.
     static int64_t GetCurrentUTCTimeStampInSeconds();
     static int64_t GetCurrentTimeStampInSeconds();  ///< On the local calendar.

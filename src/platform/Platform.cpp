@@ -11,12 +11,14 @@
 #include "platform/games/LocalGamesService.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/store/SandboxStore.h"
+#include "platform/http/Http.h"
 
 Platform::Platform()
     : clock(std::make_unique<ManualClock>()),
       window(std::make_unique<VirtualWindow>()),
       audio(std::make_unique<AudioOutput>()),
       links(std::make_unique<Links>()),
+      http(std::make_unique<Http>()),
       games(std::make_unique<LocalGamesService>()),
       ads(std::make_unique<LocalAds>()),
       notifications(std::make_unique<LocalNotifications>()),

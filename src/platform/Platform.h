@@ -11,6 +11,7 @@
 class AdNetwork;
 class AudioOutput;
 class Clock;
+class Http;
 class Links;
 class GamesService;
 class NotificationCentre;
@@ -41,6 +42,7 @@ struct Platform {
     std::unique_ptr<Window> window;       ///< A `VirtualWindow` at first.
     std::unique_ptr<AudioOutput> audio;   ///< Silent at first.
     std::unique_ptr<Links> links;         ///< Opens nothing at first.
+    std::unique_ptr<Http> http;           ///< Reaches nobody at first.
     std::unique_ptr<GamesService> games;  ///< A `LocalGamesService`.
     std::unique_ptr<AdNetwork> ads;       ///< A `LocalAds` at first.
 

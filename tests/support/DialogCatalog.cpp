@@ -1,5 +1,8 @@
 #include "support/DialogCatalog.h"
 
+#include "arcade/ArcadeRecord.h"
+#include "arcade/leaderboards/LeaderBoardsCore.h"
+#include "arcade/results/InfiniteModeEndDialog.h"
 #include "core/GameManager.h"
 #include "core/items/GameItem.h"
 #include "core/userdata/UserData_Global.h"
@@ -54,6 +57,48 @@ void ShowDetails(Dialogs& dialogs) {
     dialogs.ShowItemDetailDialog(Resources::Load<ShopData>("Shop/Skins")->mItemList.back(), {});
 }
 
+void ShowChests(Dialogs& dialogs, int held, bool ready) {
+    UserData_Arcade& record = *ArcadeRecord();
+    record.UpdateInventoryChestCount(held - HeldChests());
+    record.SetChestRemainingTimeSeconds(ready ? 0 : 9000);
+    record.mExtraChestOpenTimeStamp = ready ? 1 : record.mChestOpenTimeStamp;
+    record.mChestPoint = 30;
+    dialogs.CreateAndShowChestDialog(false);
+}
+
+void ShowLostChests(Dialogs& dialogs) {
+    ArcadeRecord()->mLostChestAmount = 2;
+    dialogs.CreateAndShowLostRewardChestDialog({});
+}
+
+void ShowChestOpening(Dialogs& dialogs) {
+    dialogs.CreateAndShowChestOpenDialog(ChestItem::eChestType::GOLD,
+                                         Resources::Load<ChestItem>("Items/RewardChest")->OpenChest(3));
+}
+
+void ShowBonusPack(Dialogs& dialogs) {
+    dialogs.CreateAndShowBuyBonuslDialog(Resources::Load<ArcadeBonusItem>("Items/TimeBreak"), 3, 100, {});
+}
+
+template <void (InfiniteModeEndDialog::*STAGE)()>
+void ShowArcadeResults(Dialogs&) {
+    using namespace LeaderBoardsCore;
+    LeaderBoardLeague& table = *GetRawleaderBoard(ARCADE_LEAGUE);
+    table.mListScores.clear();
+    for (const char* name : {"Mirabel", "", "Oskar"}) {
+        ScoreEntry& row = *table.mListScores.emplace_back(std::make_unique<ScoreEntry>(table));
+        row.mPlayerName = name;
+        row.mPlayerRank = 3 * static_cast<int>(table.mListScores.size());
+        row.mPlayerScore = 1510 * row.mPlayerRank;
+    }
+    SetPlayerScore(7280, 0, ARCADE_LEAGUE);
+
+    InfiniteModeEndDialog& results = *InfiniteModeEndDialog::sInstance;
+    results.Show();
+    results.SetupLeaderboard(GetLeaderBoard(ARCADE_LEAGUE, false));
+    (results.*STAGE)();
+}
+
 // clang-format off
 constexpr CatalogEntry ENTRIES[] = {
     {"Toast", [](Dialogs& dialogs) { dialogs.Toast(TextOf(Strings::service_not_available_at_the_moment), false, true); }},
@@ -71,6 +116,17 @@ constexpr CatalogEntry ENTRIES[] = {
     {"ItemDetails", ShowDetails},
     {"PurchaseWindow", [](Dialogs& dialogs) { dialogs.ShowIAPDialog(); }},
     {"ItemObtained", ShowReward},
+    {"Arcade", [](Dialogs& dialogs) { dialogs.OpenInfiniteModeDialog(); }},
+    {"ArcadeOptions", [](Dialogs& dialogs) { dialogs.CreateAndShowArcadeOptions(); }},
+    {"ArcadeScore", ShowArcadeResults<&InfiniteModeEndDialog::ShowScorePannel>},
+    {"ArcadeReward", ShowArcadeResults<&InfiniteModeEndDialog::ShowRewardPannel>},
+    {"BonusPack", ShowBonusPack},
+    {"ChestsWaiting", [](Dialogs& dialogs) { ShowChests(dialogs, 4, false); }},
+    {"ChestsReady", [](Dialogs& dialogs) { ShowChests(dialogs, 1, true); }},
+    {"ChestsNone", [](Dialogs& dialogs) { ShowChests(dialogs, 0, false); }},
+    {"ChestOpening", ShowChestOpening},
+    {"LostChests", ShowLostChests},
+    {"LootInfo", [](Dialogs& dialogs) { dialogs.CreateAndShowChestLootInfoDialog(ChestItem::eChestType::GOLD); }},
     {"DemoEnd", [](Dialogs& dialogs) { dialogs.CreateAndShowQRCodeDialog(); }},
     {"Hint", [](Dialogs& dialogs) { dialogs.CreateAndShowHintLevelDialog(); }},
     {"Skip", [](Dialogs& dialogs) { dialogs.CreateAndShowSkipLevelDialog(); }},
@@ -99,6 +155,9 @@ std::vector<SceneObject*> OpenDialogs() {
         open.push_back(&window->GetObject());
     if (Toaster::sInstance && Toaster::sInstance->IsVisible())
         open.push_back(&Toaster::sInstance->GetObject());
+    if (const InfiniteModeEndDialog* results = InfiniteModeEndDialog::sInstance;
+        results && results->mDialogRoot->IsActive())
+        open.push_back(results->mDialogRoot);
     return open;
 }
 
@@ -107,6 +166,10 @@ void CloseOpenDialogs() {
         dialog->Close(true, false, true);
     if (Dialogs::sInstance)
         Dialogs::sInstance->HideIAPDialog();
+}
+
+    if (InfiniteModeEndDialog::sInstance)
+        InfiniteModeEndDialog::sInstance->Hide();
     if (Toaster::sInstance)
         Toaster::sInstance->Hide();
 }

@@ -2,10 +2,42 @@
 
 #include <fmt/format.h>
 
-#include "core/GameManager.h"
-#include "core/userdata/UserData_Global.h"
+#include "arcade/ArcadeRecord.h"
+#include "arcade/leaderboards/ScoreProtocol.h"
 
 namespace LeaderBoardsCore {
+
+using ScoreProtocol::NumberIn;
+using ScoreProtocol::TextIn;
+
+std::string PlayerAvatar() {
+    const SkinManager* skins = GameItemManager::GetSkinManager();
+    return skins ? skins->GetSkinInfos() : "";
+}
+
+ScoreEntry::ScoreEntry(LeaderBoardLeague& parent, bool fillWithPlayer) : mParent(&parent) {
+    UserData_Global* save = fillWithPlayer ? GameManager::GetUserdata() : nullptr;
+    if (!save)
+        return;
+    const LeagueEntry& best = save->mLeaderboard_Global->GetLeaderBoardLeaguel(parent.mLeague);
+    mPlayerId = save->mUserVantrelUniqueID;
+    mPlayerPlatformId = save->mUserPlatformUniqueID;
+    mPlayerName = save->mUserName();
+    mPlayerAvatar = PlayerAvatar();
+    mPlayerCountry = save->mUserCountry;
+    mPlayerRank = best.mPlayerRank;
+    mPlayerScore = best.mUserBestScore;
+}
+
+ScoreEntry::ScoreEntry(LeaderBoardLeague& parent, const nlohmann::json& row)
+    : mParent(&parent),
+      mPlayerId(TextIn(row, "pid").value_or("")),
+      mPlayerPlatformId(TextIn(row, "ppid").value_or("")),
+      mPlayerName(TextIn(row, "pna").value_or("")),
+      mPlayerAvatar(TextIn(row, "ava").value_or("")),
+      mPlayerCountry(TextIn(row, "cou").value_or("")),
+      mPlayerRank(NumberIn(row, "pran").value_or(0)),
+      mPlayerScore(NumberIn(row, "scr").value_or(0)) {}
 
 void ScoreEntry::ListKeys(Keys keys) {
     keys("a", mPlayerId);
@@ -23,8 +55,9 @@ bool ScoreEntry::IsPlayerEntry() const {
 }
 
 std::string ScoreEntry::GetDump() const {
-    return fmt::format("id[{}] platformId[{}] name[{}] avatar[{}] country[{}] rank[{}] score[{}]", mPlayerId,
-                       mPlayerPlatformId, mPlayerName, mPlayerAvatar, mPlayerCountry, mPlayerRank, mPlayerScore);
+    return fmt::format("id[{} bytes] platformId[{} bytes] name[{}] avatar[{}] country[{}] rank[{}] score[{}]",
+                       mPlayerId.size(), mPlayerPlatformId.size(), mPlayerName, mPlayerAvatar, mPlayerCountry,
+                       mPlayerRank, mPlayerScore);
 }
 
 LeaderBoardLeague::LeaderBoardLeague(const NodeRootLink& info) {

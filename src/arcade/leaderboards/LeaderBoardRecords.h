@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/serializer/Record.h"
 
 namespace LeaderBoardsCore {
@@ -11,14 +13,18 @@ constexpr int GetPlaftormId() {
     return 0;
 }
 
+std::string PlayerAvatar();  ///< The item id of the skin that the player wears.
+
 /// One row of a leaderboard.
 class ScoreEntry final : public BinaryDeserialiazable {
 public:
     explicit ScoreEntry(LeaderBoardLeague& parent) : mParent(&parent) {}
+    ScoreEntry(LeaderBoardLeague& parent, bool fillWithPlayer);
+    ScoreEntry(LeaderBoardLeague& parent, const nlohmann::json& row);  ///< Throws `ScoreProtocol::BadReply`.
     explicit ScoreEntry(const NodeRootLink& info) { ReadKeys(info); }
 
     bool IsPlayerEntry() const;
-    std::string GetDump() const;
+    std::string GetDump() const;  ///< For the log. Of the two ids it gives only the lengths.
 
     LeaderBoardLeague* mParent = nullptr;  ///< Not stored.
     std::string mPlayerId;                 ///< On the score server.

@@ -1,4 +1,5 @@
 // Keeping the player save in step with its copy on the games service.
+#include "arcade/leaderboards/LeaderBoardsCore.h"
 #include "core/Dates.h"
 #include "core/GameManager.h"
 #include "core/saves/AchievementsSheet.h"
@@ -150,10 +151,12 @@ void GameManager::TakeCloudSave(std::shared_ptr<UserData_Global> cloudSave) {
     cloudSave->mUserPlatformUniqueID = PersistentStorage::GetUserPlatformId();
     DropUserData();
     mUserData = std::move(cloudSave);
+    CheckUserCountry();
     SaveUserData(true, false);
     _InitializegameData();
     AllowUploads();
     UIResourcesValueManager::AskForValuesUpdate(false);
+    LeaderBoardsCore::ForceUpdateLeaderBoardFromCloud();
     if (LevelFader::sInstance)
         LevelFader::sInstance->fadeToLevel("Menu", false, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "level/flow/LevelManager.h"
 
+#include "arcade/run/InfiniteMode.h"
 #include "core/scenes/LevelFader.h"
 #include "editor/files/EditorLevelTesterLoader.h"
 #include "engine/input/Input.h"
@@ -73,6 +74,8 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::OnFrame() {
+    if (InfiniteMode* run = InfiniteMode::InPlay(); run && Input::WasPressed(Key::Escape))
+        run->AskForBackToMainMenu();
     if (Input::WasPressed(Key::Escape) && sGameMode == eGameMode::Classic)
         return OnBackKey();
     if (Input::WasPressed(Key::Space))

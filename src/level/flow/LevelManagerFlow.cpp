@@ -1,5 +1,7 @@
 // How one level ends and another begins.
 
+#include "arcade/results/InfiniteModeEndDialog.h"
+#include "arcade/run/InfiniteMode.h"
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
 #include "core/userdata/UserData_Global.h"
@@ -41,6 +43,8 @@ void LevelManager::ResetViewFocus() {
 std::shared_ptr<Level> LevelManager::LoadChosenLevel() const {
     if (const LevelJson* carried = EditorLevelTesterLoader::CarriedLevel())
         return LevelLoader::LoadLevel(*carried, {.name = "unknown"});
+    if (InfiniteMode* run = InfiniteMode::InPlay())
+        return run->StartMode();
     if (mCurrentLevelDefinitionData)
         return LevelLoader::LoadLevel(mCurrentLevelDefinitionData);
     RegionDefData* firstRegion = WorldDataList::Packaged().GetFirstRegionDefinition();
@@ -78,7 +82,7 @@ void LevelManager::EndLevel() {
             ShowWinTransition(true, energyConsumed);
     } else if (PlaysWorldLevels()) {
         ShowWinTransition(false, energyConsumed);
-    } else {
+    } else if (const InfiniteMode* run = InfiniteMode::InPlay(); !run || run->IsEnabled()) {
         LoadNextLevel(false, false, true);
     }
 }
@@ -103,6 +107,8 @@ void LevelManager::SaveLevelStats() {
 }
 
 void LevelManager::EndInfiniteMode() {
+    if (mCurrentLevel)
+        mCurrentLevel->CancelBuild();
     if (mCurrentLevel && !mCurrentLevel->mUnloaded)
         mCurrentLevel->Unload(false, true, 1);
     ShowWinTransition(false, true);
@@ -113,6 +119,8 @@ void LevelManager::ShowWinTransition(bool timeAttackEnabled, bool energyConsumed
         mCurrentLevel->Unload(false, false, 1);
     DisableControls(Priority::levelEnd, false);
     FocusView(CameraFollow::eCamTargetType::PlayerWin);
+    if (IsArcade() && InfiniteModeEndDialog::sInstance)
+        InfiniteModeEndDialog::sInstance->ShowDelayed(END_DIALOG_DELAY);
     if (mCurrentLevel && !IsArcade())
         ShowWonDialog(*mCurrentLevel, timeAttackEnabled, energyConsumed);
 }
@@ -138,10 +146,11 @@ bool LevelManager::LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool can
     else if (mCurrentLevel && IsArcade())
         mCurrentLevel->Unload(true, false, 1);
 
-    SetCurrentLevel(nullptr);
-    if (MayGoOn(loadInAnyCase))
+    InfiniteMode* run = InfiniteMode::InPlay();
+    SetCurrentLevel(run ? run->LoadLevel(false) : nullptr);
+    if (!run && MayGoOn(loadInAnyCase))
         MoveToNextDefinition();
-    else
+    else if (!run)
         GameManager::StayOnCurrentLevel(mCurrentLevelDefinitionData);
     ResetViewFocus();
     EnableControls(Priority::playerRespawn, 0);

@@ -1,5 +1,6 @@
 #include "level/grid/Level.h"
 
+#include "arcade/run/InfiniteMode.h"
 #include "core/GameManager.h"
 #include "core/userdata/UserData_Progress.h"
 #include "devtools/capture/AutomatedCapture.h"
@@ -91,7 +92,10 @@ void Level::EnterCell(Cell* cell, Character& charac, bool canTriggerTeleport) {
         if (!pickup->catched())
             pickup->CatchItem(charac);
     cell->EnterCell(charac, canTriggerTeleport);
-    LevelHelperManager::StaticUpdatePointerPos();
+    if (InfiniteMode* run = InfiniteMode::InPlay())
+        run->OnCharacterEnterCell();
+    else
+        LevelHelperManager::StaticUpdatePointerPos();
 }
 
 void Level::KeyCollected() {
@@ -105,6 +109,8 @@ void Level::EndLevel() {
 }
 
 void Level::Reinit() {
+    if (InfiniteMode::HasRunEnded())
+        return;
     BatterySaverManager::SetHighFps(1);
     mCompleted = false;
     ++mTryCount;

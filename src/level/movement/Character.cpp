@@ -1,5 +1,6 @@
 #include "level/movement/Character.h"
 
+#include "arcade/run/InfiniteMode.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "level/flow/LevelManager.h"
@@ -92,6 +93,8 @@ void Character::PlayMoveAnim(Int3 delta, Int3 inputDir) {
 void Character::StartClock() {
     if (LevelManager::IsTimeAttack() && ModeTimeAttack::sInstance)
         ModeTimeAttack::sInstance->StartTimer();
+    else if (InfiniteMode* run = InfiniteMode::InPlay())
+        run->StartTimer();
 }
 
 void Character::StopAnimation(bool goToEnd) {

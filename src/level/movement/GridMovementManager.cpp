@@ -1,5 +1,6 @@
 #include "level/movement/GridMovementManager.h"
 
+#include "arcade/run/InfiniteMode.h"
 #include "engine/math/EasingEquations.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
@@ -198,7 +199,7 @@ void GridMovementManager::BounceOff(const Cell& obstacle, Level& level) {
 }
 
 bool GridMovementManager::MayFall() const {
-    return mIsrealCharacter && CharacterPower::ShouldFall(mLinkedChar);
+    return mIsrealCharacter && CharacterPower::ShouldFall(mLinkedChar) && !InfiniteMode::HasRunEnded();
 }
 
 void GridMovementManager::SetFalling(float initialFallSpeed, bool isFallingOutside) {

@@ -40,6 +40,7 @@ public:
     Vec3 mDestWorldPos{};
     Direction mLastDirection = Direction::none;  ///< Of the last move that began.
     bool mAssistedDisabledOverride = false;      ///< No move is helped.
+    float mMovementDurationInSeconds = 1;        ///< Of a slide, and of any move of a character that has no hops.
 
 private:
     bool CanSetOff() const;
@@ -55,8 +56,7 @@ private:
     void Fall();
     void Land();
 
-    float mMovementDurationInSeconds = 1;  ///< Of a slide, and of any move of a character that has no hops.
-    float mFallSpeed = 10;                 ///< Both the acceleration and the top speed of a fall, in units.
+    float mFallSpeed = 10;  ///< Both the acceleration and the top speed of a fall, in units.
     float mInitialFallSpeed = 0;
     /// One that is not real only replays moves: it sets off no rule, never falls and passes through what blocks.
     bool mIsrealCharacter = true;

@@ -1,5 +1,6 @@
 #include "level/movement/KeyboardController.h"
 
+#include "arcade/run/InfiniteMode.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
 #include "level/movement/GridMovementManager.h"
@@ -21,6 +22,8 @@ void KeyboardController::Describe(Fields& fields) {
 }
 
 void KeyboardController::OnFrame() {
+    if (InfiniteMode::HoldsPlayerBack())  // A dialog stops the pointer, but not the keys.
+        return;
     for (const auto& [key, direction] : ARROWS)
         if (mMovementManager && Input::WasPressed(key)) {
             mMovementManager->SetNextDirection(direction, Input::IsHeld(Key::Space) ? 2 : 1, true);

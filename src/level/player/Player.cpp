@@ -1,5 +1,6 @@
 #include "level/player/Player.h"
 
+#include "arcade/run/InfiniteMode.h"
 #include "core/userdata/UserData_Progress.h"
 #include "engine/scene/Describe.h"
 #include "level/flow/ModeTimeAttack.h"
@@ -83,6 +84,11 @@ bool Player::OnDied(eDeathType deathType) {
         ResetFillButton::sInstance->StartAnim(death.secondsToRespawn + RESTART_SHADE_DELAY);
     if (!HintButtonBehavior::WasHintRequested())
         AdsData::GetAdsData().IncrementPoints(AdsData::eAction::ACTION_RETRY, 0);
+    if (InfiniteMode* run = InfiniteMode::InPlay()) {
+        if (deathType != eDeathType::RespawnButton)
+            run->OnPlayerDied();
+        run->OnPlayerDespawn();
+    }
     return true;
 }
 
@@ -116,6 +122,8 @@ void Player::Respawn() {
     ResetState();
     PlayRespawn();
     mPendingPower = StartRoutine(OnPlayerRespawned(POWER_DELAY));
+    if (InfiniteMode* run = InfiniteMode::InPlay())
+        run->OnPlayerRespaw();
     if (const LevelDefData* definition = level->mLevelDataDefinition)
         AnalyticsHelper::LevelRetried(LevelManager::sGameMode, definition->Folder(), definition->mFileName);
 }

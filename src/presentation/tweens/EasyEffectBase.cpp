@@ -43,6 +43,12 @@ void EasyEffectBase::StopEffect(bool reset) {
     mEffectEnabled = false;
 }
 
+void EasyEffectBase::SetRunning(bool running) {
+    if (!running && IsEnabled())
+        StopEffect(true);
+    SetEnabled(running);
+}
+
 void EasyEffectBase::StopAllEffects(const SceneObject& object) {
     for (const auto& component : object.Components())
         if (auto* effect = dynamic_cast<EasyEffectBase*>(component.get()))

@@ -11,7 +11,8 @@ namespace Morvane {
 class EasyEffectBase : public Component {
 public:
     void StartEffect(bool reset);
-    void StopEffect(bool reset);  ///< Without a reset the object keeps its last look.
+    void StopEffect(bool reset);    ///< Without a reset the object keeps its last look.
+    void SetRunning(bool running);  ///< Switches the component on or off, and leaves the object at rest when off.
     bool effectEnabled() const { return mEffectEnabled; }
 
     /// Both look at the object's own components only.

@@ -63,6 +63,7 @@ void HUD::Describe(Fields& fields) {
     FIELD(mHintButton);
     FIELD(mRetryModeButton);
     FIELD(mPauseButton);
+    FIELD(mSettingsButton);
     FIELD(mBackButton);
     FIELD(mTimeAttackPanel);
     FIELD(mText_DemoInactivity);
@@ -86,6 +87,7 @@ void HUD::OnCreate() {
     SetShown(mHintButton, true);
     SetShown(mPauseButton, LevelManager::IsArcade());
     SetShown(mBackButton, !LevelManager::IsArcade());
+    SetShown(mSettingsButton, !LevelManager::IsArcade());  // The clock of a run would go on behind them.
 }
 
 void HUD::OnStart() {

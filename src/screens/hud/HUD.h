@@ -53,6 +53,7 @@ private:
     Ref<SceneObject> mSkipButton;
     Ref<SceneObject> mHintButton;
     Ref<SceneObject> mRetryModeButton;
+    Ref<SceneObject> mSettingsButton;
     Ref<SceneObject> mPauseButton;
     Ref<SceneObject> mBackButton;
     Ref<SceneObject> mTimeAttackPanel;

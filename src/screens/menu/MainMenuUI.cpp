@@ -1,5 +1,7 @@
 #include "screens/menu/MainMenuUI.h"
 
+#include "arcade/leaderboards/LeaderBoardsCore.h"
+#include "arcade/sharing/ScoreScreenshot.h"
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
 #include "core/scenes/SceneLoading.h"
@@ -83,6 +85,7 @@ void MainMenuUI::OnStart() {
     NotificationHelper::HandleNotifAnalytics();
     AvoidNotch();
     SetUpWebButton();
+    LeaderBoardsCore::MitigateLBCloudBugIfNeeded();
 }
 
 void MainMenuUI::ChooseLandingScreen() {
@@ -124,7 +127,7 @@ void MainMenuUI::OnFrame() {
 }
 
 void MainMenuUI::OnBackKey() {
-    if (!Dialogs::CloseVisibleDialog())
+    if (!ScoreScreenshot::HideOnback() && !Dialogs::CloseVisibleDialog())
         Dialogs::ShowYesNoDialog(LocalizationManager::GetString(Localization::Strings::want_to_quit_the_game),
                                  Later(&MainMenuUI::FadeToExit), {}, true);
 }

@@ -1,5 +1,6 @@
 #include "screens/results/EndLevelDialogUIV2.h"
 
+#include "arcade/run/InfiniteMode.h"
 #include "core/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -79,7 +80,7 @@ void EndLevelDialogUIV2::Show(const std::shared_ptr<Sprite>& medalSprite, const 
     PlayFanfare();
 
     if (mLevelText)
-        mLevelText->SetText(levelName);
+        mLevelText->SetText(InfiniteMode::InPlay() ? std::to_string(InfiniteMode::sInstance->mScore) : levelName);
     if (mEnergyBar && energyConsumed)
         mEnergyBar->LostEnergyAnm(ENERGY_LOSS_DELAY, 1);
     if (mMedalController && medalSprite) {

@@ -71,6 +71,11 @@ void Dialogs::Describe(Fields& fields) {
     FIELD(mSkipLevelDialog);
     FIELD(mHintLevelDialog);
     FIELD(mArcadeOptions);
+    FIELD(mBuyBonusDialog);
+    FIELD(mUnlockChestDialog);
+    FIELD(mLostRewardChestDialog);
+    FIELD(mRewardChestOpenDialog);
+    FIELD(mChestLootInfoDialog);
 
     OPERATION_WITH(std::string, Toast);
     OPERATION_WITH(std::string, ShowOkDialog);

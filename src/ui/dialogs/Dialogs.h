@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/items/GameItem.h"
 #include "core/userdata/UserDataFwd.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/dialogs/DialogSource.h"
@@ -92,6 +93,12 @@ public:
     void OpenGlobalMap();
     void OpenInfiniteModeDialog();
     void CreateAndShowArcadeOptions();
+    void CreateAndShowBuyBonuslDialog(std::shared_ptr<ArcadeBonusItem> item, int amount, int price,
+                                      Action onBonusBought);
+    void CreateAndShowChestDialog(bool autoOpen);
+    void CreateAndShowLostRewardChestDialog(Action leaveCallback);
+    void CreateAndShowChestOpenDialog(ChestItem::eChestType type, std::vector<std::shared_ptr<RewardItemData>> rewards);
+    void CreateAndShowChestLootInfoDialog(ChestItem::eChestType type);
 
     void Describe(Fields& fields) override;
     void OnCreate() override { sInstance = this; }
@@ -136,6 +143,11 @@ private:
     DialogSource mSkipLevelDialog;
     DialogSource mHintLevelDialog;
     DialogSource mArcadeOptions;
+    DialogSource mBuyBonusDialog;
+    DialogSource mUnlockChestDialog;
+    DialogSource mLostRewardChestDialog;
+    DialogSource mRewardChestOpenDialog;
+    DialogSource mChestLootInfoDialog;
 
     Ref<Dialog> mSkipLevelDialogInstance;
     Ref<Dialog> mHintLevelDialogInstance;

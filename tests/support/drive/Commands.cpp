@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <strings.h>
 
+#include "arcade/ArcadeRecord.h"
 #include "core/GameManager.h"
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
@@ -14,6 +15,7 @@
 #include "platform/Clock.h"
 #include "screens/launch/LevelDialogUI.h"
 #include "services/ads/AdsManager.h"
+#include "support/ArcadePlay.h"
 #include "support/DialogCatalog.h"
 #include "support/LevelPlay.h"
 #include "support/Progress.h"
@@ -129,6 +131,26 @@ void Wear(TestGame&, Words& words) {
     items->Equip(skin, false);
 }
 
+void Give(TestGame&, Words& words) {
+    const std::string id = words.Word();
+    const auto amount = static_cast<int>(words.Number());
+    if (id == GameItemManager::REWARD_CHEST_ITEM_ID && ArcadeRecord())
+        ArcadeRecord()->UpdateInventoryChestCount(amount);
+    else if (!GameManager::UpdateInventory(id, amount, false, true))
+        throw std::runtime_error("nothing was given");
+}
+
+void Solve(TestGame& game, Words& words) {
+    for (auto left = static_cast<int>(words.Number()); left > 0; --left)
+        SolveArcadeLevel(game);
+}
+
+void Await(TestGame& game, Words& words) {
+    const std::string name = words.Word();
+    if (!game.WaitUntil([&] { return game.Find(name).IsActiveInScene(); }, words.Number()))
+        throw std::runtime_error(fmt::format("{} stays inactive", name));
+}
+
 void PrintState(TestGame&, Words&) {
     fmt::print("{}\n", GameState().dump());
     std::fflush(stdout);
@@ -204,6 +226,9 @@ constexpr Command COMMANDS[] = {
     {"spend", "POINTS", "uses up energy", SpendEnergy},
     {"consent", "", "answers the age and the terms, so that videos load", StartAds},
     {"later", "SECONDS", "sets the device's date forward", SetDateLater},
+    {"give", "ID AMOUNT", "adds to the player's inventory", Give},
+    {"solve", "COUNT", "swipes through that many of the arcade's early levels", Solve},
+    {"await", "NAME SECONDS", "waits until that object is active; fails if it takes longer", Await},
     {"state", "", "prints the state as one line of JSON", PrintState},
     {"expect", "KEY JSON", "fails unless that field of the state has that value", Expect},
     {"active", "NAME", "fails unless that object is active", ExpectActive<true>},
