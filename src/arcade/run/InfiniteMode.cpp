@@ -22,6 +22,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/SetShown.h"
+#include "services/notifications/NotificationHelper.h"
 
 REGISTER_COMPONENT(InfiniteMode);
 
@@ -91,6 +92,7 @@ bool InfiniteMode::HasPool() const {
 }
 
 void InfiniteMode::StartInfiniteMode(int bonusBitflag) {
+    NotificationHelper::EnabledArcadeNotif(false);
     LevelManager::sGameMode = LevelManager::eGameMode::Infinite;
     if (LevelFader::sInstance)
         LevelFader::sInstance->fadeToLevel("Levels", false, nullptr);

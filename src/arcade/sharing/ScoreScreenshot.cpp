@@ -16,6 +16,7 @@
 #include "ui/SetContent.h"
 #include "ui/SetShown.h"
 #include "ui/localization/LocalizationManager.h"
+#include "services/sharing/ZunaNativeShare.h"
 
 REGISTER_COMPONENT(ScoreScreenshot);
 
@@ -62,7 +63,8 @@ void ScoreScreenshot::StartScreenShot() {
 Routine ScoreScreenshot::CaptureAndShare() {
     co_await EndOfFrame();
     try {
-        SaveCapture();
+        const std::filesystem::path picture = SaveCapture();
+        ZunaNativeShare::Share(PickCatchPhrase(), picture);
     } catch (const std::runtime_error& error) {
         Log::Warning("Cannot share the score: {}", error.what());
     }
@@ -94,7 +96,8 @@ std::string ScoreScreenshot::PickCatchPhrase() const {
     if (mCatchPhrasePool.empty())
         return "";
     const std::string& key = mCatchPhrasePool[CosmeticRandom().Range(0, static_cast<int>(mCatchPhrasePool.size()))];
-    return LocalizationManager::Format(key, "Vantrel");
+    const std::string link = ZunaNativeShare::APP_URL();
+    return LocalizationManager::Format(key, "Vantrel") + (link.empty() ? "" : '\n' + link);
 }
 
 bool ScoreScreenshot::HideOnback() {

@@ -50,6 +50,7 @@ public:
     static void FadeToBeforeNoMusic();
     static void FadeToMusicLowVolume();
     static void FadeToMusicBaseVolume();
+    static bool IsMusicHeld();  ///< The requests and their releases do not add up to nothing.
 
     static float GetMusicVolume();  ///< 0..1
     static float GetSFXVolume();    ///< 0..1

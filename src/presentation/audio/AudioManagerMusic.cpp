@@ -95,6 +95,10 @@ void AudioManager::FadeToMusicBaseVolume() {
     }
 }
 
+bool AudioManager::IsMusicHeld() {
+    return sAudioManager && (sAudioManager->mMusicFadeCounter != 0 || sAudioManager->mNoMusicFadeCounter != 0);
+}
+
 float AudioManager::GetMusicVolume() {
     return sAudioManager ? sAudioManager->mMasterMusicVolume : 0;
 }

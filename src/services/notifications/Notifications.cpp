@@ -57,7 +57,9 @@ bool ShowInMenu(bool chest) {
         return false;
     menu->DisplaySelect3DLevel();
     dialogs->CloseAllDialogs();
-    if (!chest)
+    if (chest)
+        dialogs->CreateAndShowChestDialog(true);
+    else
         dialogs->OpenInfiniteModeDialog();
     return true;
 }

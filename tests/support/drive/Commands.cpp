@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <strings.h>
 
-#include "arcade/ArcadeRecord.h"
 #include "core/GameManager.h"
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
@@ -131,15 +130,6 @@ void Wear(TestGame&, Words& words) {
     items->Equip(skin, false);
 }
 
-void Give(TestGame&, Words& words) {
-    const std::string id = words.Word();
-    const auto amount = static_cast<int>(words.Number());
-    if (id == GameItemManager::REWARD_CHEST_ITEM_ID && ArcadeRecord())
-        ArcadeRecord()->UpdateInventoryChestCount(amount);
-    else if (!GameManager::UpdateInventory(id, amount, false, true))
-        throw std::runtime_error("nothing was given");
-}
-
 void Solve(TestGame& game, Words& words) {
     for (auto left = static_cast<int>(words.Number()); left > 0; --left)
         SolveArcadeLevel(game);
@@ -226,7 +216,6 @@ constexpr Command COMMANDS[] = {
     {"spend", "POINTS", "uses up energy", SpendEnergy},
     {"consent", "", "answers the age and the terms, so that videos load", StartAds},
     {"later", "SECONDS", "sets the device's date forward", SetDateLater},
-    {"give", "ID AMOUNT", "adds to the player's inventory", Give},
     {"solve", "COUNT", "swipes through that many of the arcade's early levels", Solve},
     {"await", "NAME SECONDS", "waits until that object is active; fails if it takes longer", Await},
     {"state", "", "prints the state as one line of JSON", PrintState},
