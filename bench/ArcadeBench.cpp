@@ -1,7 +1,7 @@
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-
-#include <ctime>
 
 #include "arcade/run/InfiniteMode.h"
 #include "level/flow/LevelManager.h"

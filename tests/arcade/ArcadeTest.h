@@ -37,8 +37,7 @@ protected:
     void WatchVideo(std::string_view button) {
         mGame.Wait(1);
         mGame.Tap(button);
-        mGame.Wait(6);
-        Tap("CloseAd");
+        mGame.Wait(5.7);
     }
 
     static void Give(const char* id, int amount) { GameManager::UpdateInventory(id, amount, false, false); }

@@ -144,8 +144,13 @@ TEST_F(Leaderboard, ABestIsSentAndItsAcknowledgementSaved) {
     Save().SetUserName("Zoë & co=1");
     EXPECT_TRUE(Send(1234));
     Form form = mServer.Heard().at(0);
-    for (const auto& [name, value] : Form{{"act", "newScore"}, {"lea", "0"}, {"scr", "1234"}, {"pna", "Zoë & co=1"},
-                                          {"pid", "abc"}, {"sems", "61500"}, {"reqid", "1459086139"}})
+    for (const auto& [name, value] : Form{{"act", "newScore"},
+                                          {"lea", "0"},
+                                          {"scr", "1234"},
+                                          {"pna", "Zoë & co=1"},
+                                          {"pid", "abc"},
+                                          {"sems", "61500"},
+                                          {"reqid", "1459086139"}})
         EXPECT_EQ(form[name], value) << name;
     EXPECT_EQ(form.size(), 14);
     mGame.Wait(1);

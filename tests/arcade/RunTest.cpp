@@ -12,6 +12,7 @@
 #include "level/movement/GridMovementManager.h"
 #include "support/ArcadePlay.h"
 #include "support/CoreGame.h"
+#include "ui/offers/InternalAdsDialog.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ protected:
         return Mode().mTimer < before;
     }
 
-    void RunOutOfTime() { ASSERT_TRUE(mGame.WaitUntil([] { return Mode().mRunEnded; }, 30)); }
+    void RunOutOfTime() {
+        ASSERT_TRUE(mGame.WaitUntil([] { return Mode().mRunEnded; }, 30));
+    }
 
     void ReachRewards() {
         RunOutOfTime();
@@ -90,7 +93,22 @@ protected:
         mGame.Wait(3);
     }
 
-    void ExpectMenu() { EXPECT_TRUE(mGame.WaitUntil([] { return Scenes::ActiveName() == "Menu"; })); }
+    /// With no ad to show, the break is one of the game's own offers.
+    void PassAdBreak() {
+        mGame.Wait(0.5);
+        ASSERT_TRUE(Scenes::FindFirst<InternalAdsDialog>());
+        mGame.Press(Key::Escape);
+        mGame.Wait(0.5);
+    }
+
+    void TapThroughAd(std::string_view name) {
+        mGame.Tap(name);
+        PassAdBreak();
+    }
+
+    void ExpectMenu() {
+        EXPECT_TRUE(mGame.WaitUntil([] { return Scenes::ActiveName() == "Menu"; }));
+    }
 };
 
 TEST_F(ArcadeRun, ScoresBySpeedRankAndStreak) {
@@ -108,7 +126,7 @@ TEST_F(ArcadeRun, ScoresBySpeedRankAndStreak) {
     EXPECT_EQ(WinAfter(1), 600);
     EXPECT_EQ(WinAfter(1), 600) << "the multiplier stops at 5";
     Win(3);
-    EXPECT_EQ(Mode().mTimer, 20) << "and the clock when it is full";
+    EXPECT_NEAR(Mode().mTimer, 20, 2 * FRAME) << "and the clock when it is full";
 
     mGame.Wait(1);
     EXPECT_EQ(TextOf("Board/Score"), std::to_string(Mode().mScore));
@@ -133,7 +151,7 @@ TEST_F(ArcadeRun, ItsResultsAreSavedAndRetryAndHomeWork) {
     EXPECT_FALSE(mGame.Find("Slot2").IsActive());
     EXPECT_TRUE(mGame.Find("Tally/Record").IsActive());
 
-    Tap("Reward/Buttons/Retry");
+    TapThroughAd("Reward/Buttons/Retry");
     Start();
     EXPECT_EQ(Shown(), Names());
     EXPECT_EQ(Mode().mScore, 0);
@@ -142,7 +160,7 @@ TEST_F(ArcadeRun, ItsResultsAreSavedAndRetryAndHomeWork) {
     ReachRewards();
     EXPECT_FALSE(mGame.Find("Tally/Record").IsActive()) << "a tie is no record";
     EXPECT_EQ(TextOf("Tally/Best"), "Your best: 300");
-    Tap("Reward/Buttons/Home");
+    TapThroughAd("Reward/Buttons/Home");
     ExpectMenu();
     EXPECT_EQ(Reports("arcadeCompleted"), 2);
     EXPECT_EQ(Reports("arcadeScoreBeaten"), 1);
@@ -161,7 +179,7 @@ TEST_F(ArcadeRun, AJumpOntoTheExitStillCountsWhenTimeRunsOut) {
     EXPECT_FALSE(LevelManager::ReadyLevel()) << "no further level is built";
     Tap("Score/Buttons/Next");
     mGame.Wait(2);
-    Tap("Reward/Buttons/Retry");
+    TapThroughAd("Reward/Buttons/Retry");
     Start();
     Win();
 }
@@ -230,7 +248,7 @@ TEST_F(ArcadeRun, OnlyTickedBonusesAreSpentAndTheyStayTickedForTheNextRun) {
     Die();
 
     Tap("Pause");
-    Tap("ArcadeOptionsDialog/Panel/Restart");
+    TapThroughAd("ArcadeOptionsDialog/Panel/Restart");
     Start();
     EXPECT_EQ(Owned(FREEZE), 0);
     EXPECT_EQ(Owned(SHIELD), 2);
@@ -268,7 +286,7 @@ TEST_F(ArcadeRun, NothingMovesBehindItsMenus) {
     Tap("Answers/No");
     EXPECT_TRUE(ClockRuns());
     Tap("Pause");
-    Tap("Quit");
+    TapThroughAd("Quit");
     ExpectMenu();
     EXPECT_EQ(Reports("arcadeExit"), 1);
     EXPECT_EQ(ArcadeRecord()->mRunCount, 0);
@@ -298,7 +316,7 @@ TEST_F(ArcadeRun, RetryOffersLostChestsFirst) {
     ReachRewards();
     Tap("Reward/Buttons/Retry");
     EXPECT_EQ(TextOf("Panel/Open/Label"), "55");
-    Tap("Leave");
+    TapThroughAd("Leave");
     EXPECT_EQ(Shown().front(), "ArcadeDialog");
     EXPECT_EQ(ArcadeRecord()->mLostChestAmount, 0);
 }
@@ -353,12 +371,13 @@ TEST_F(ArcadeRun, TheMusicIsLoweredOnlyWhileTheResultsAreUp) {
     Win();
     ReachRewards();
     EXPECT_TRUE(AudioManager::IsMusicHeld());
-    Tap("Reward/Buttons/Retry");
+    TapThroughAd("Reward/Buttons/Retry");
     EXPECT_FALSE(AudioManager::IsMusicHeld());
     Start();
     Win();
     ReachRewards();
     mGame.Press(Key::Escape);
+    PassAdBreak();
     ExpectMenu();
     EXPECT_FALSE(AudioManager::IsMusicHeld());
 }

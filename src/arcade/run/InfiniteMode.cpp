@@ -21,8 +21,8 @@
 #include "platform/Log.h"
 #include "presentation/audio/AudioManager.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "ui/SetShown.h"
 #include "services/notifications/NotificationHelper.h"
+#include "ui/SetShown.h"
 
 REGISTER_COMPONENT(InfiniteMode);
 

@@ -3,6 +3,7 @@
 #include "arcade/launch/ArcadeOptionsDialog.h"
 #include "arcade/launch/InfiniteModeDialogUI.h"
 #include "arcade/run/InfiniteMode.h"
+#include "arcade/sharing/ScoreScreenshot.h"
 #include "core/scenes/LevelFader.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Level.h"
@@ -16,6 +17,12 @@ namespace {
 
 bool IsShown(const Dialog* dialog) {
     return dialog && dialog->IsShown();
+}
+
+/// Such as the offer of an ad break, which must not be answered with another.
+bool CloseWhatLiesOnTop() {
+    return ScoreScreenshot::HideOnback() ||
+           (!IsShown(InfiniteModeDialogUI::sInstance) && Dialogs::CloseVisibleDialog());
 }
 
 /// For an answer that may come when the scene has gone.
@@ -39,7 +46,7 @@ void InfiniteMode::ReportExitAndLeave() {
 }
 
 void InfiniteMode::AskForBackToMainMenu() {
-    if (LevelFader::isInFade() || IsShown(mRestartQuestion))
+    if (LevelFader::isInFade() || IsShown(mRestartQuestion) || CloseWhatLiesOnTop())
         return;
     if (mRunEnded ? mEndPannelSkipped : mWasGivenUp)
         ReportExitAndLeave();

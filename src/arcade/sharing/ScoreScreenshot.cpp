@@ -13,10 +13,10 @@
 #include "platform/Platform.h"
 #include "presentation/tweens/EasyEffectColor.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/sharing/ZunaNativeShare.h"
 #include "ui/SetContent.h"
 #include "ui/SetShown.h"
 #include "ui/localization/LocalizationManager.h"
-#include "services/sharing/ZunaNativeShare.h"
 
 REGISTER_COMPONENT(ScoreScreenshot);
 
