@@ -9,9 +9,9 @@
 #include "platform/VirtualWindow.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/games/LocalGamesService.h"
+#include "platform/http/Http.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/store/SandboxStore.h"
-#include "platform/http/Http.h"
 
 Platform::Platform()
     : clock(std::make_unique<ManualClock>()),

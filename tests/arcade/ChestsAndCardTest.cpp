@@ -98,7 +98,8 @@ TEST_F(ArcadeShelf, APackIsBoughtOnceAndTicked) {
     Tap("Row/Shield");
     auto& offer = mGame.Find<BuyBonusDialog>("BuyBonusDialog");
     offer.Buy();
-    EXPECT_EQ(Owned(SHIELD), 0) << "too few gems";
+    EXPECT_EQ(Owned(SHIELD), 0);
+    EXPECT_EQ(Shown().back(), "ShopDialog") << "too few gems";
     Give(GameItemManager::GEM_ITEM_ID, 250);
     offer.Buy();
     offer.Buy();

@@ -168,8 +168,8 @@ void CloseOpenDialogs() {
         Dialogs::sInstance->HideIAPDialog();
 }
 
-    if (InfiniteModeEndDialog::sInstance)
-        InfiniteModeEndDialog::sInstance->Hide();
-    if (Toaster::sInstance)
-        Toaster::sInstance->Hide();
+if (InfiniteModeEndDialog::sInstance)
+    InfiniteModeEndDialog::sInstance->Hide();
+if (Toaster::sInstance)
+    Toaster::sInstance->Hide();
 }

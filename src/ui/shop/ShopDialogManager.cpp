@@ -213,7 +213,10 @@ Routine ShopDialogManager::EnableScroll() {
 
 void ShopDialogManager::ShowItem(const std::shared_ptr<ShopItem>& item, Action onBuyDoneCallback,
                                  bool showCurrencyPanel) {
-    if (mItemDetailsDialog)
+    const auto bonus = item ? std::dynamic_pointer_cast<ArcadeBonusItem>(item->mItemRef) : nullptr;
+    if (bonus && Dialogs::sInstance)
+        Dialogs::sInstance->CreateAndShowBuyBonuslDialog(bonus, item->GetQuantity(), item->mCost, {});
+    else if (mItemDetailsDialog)
         mItemDetailsDialog->Show(*this, item, std::move(onBuyDoneCallback), showCurrencyPanel);
 }
 
