@@ -166,10 +166,8 @@ void CloseOpenDialogs() {
         dialog->Close(true, false, true);
     if (Dialogs::sInstance)
         Dialogs::sInstance->HideIAPDialog();
-}
-
-if (InfiniteModeEndDialog::sInstance)
-    InfiniteModeEndDialog::sInstance->Hide();
-if (Toaster::sInstance)
-    Toaster::sInstance->Hide();
+    if (InfiniteModeEndDialog::sInstance)
+        InfiniteModeEndDialog::sInstance->Hide();
+    if (Toaster::sInstance)
+        Toaster::sInstance->Hide();
 }
