@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopWindow.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <SDL.h>
@@ -61,7 +62,7 @@ TouchPhase PhaseOf(Uint32 type) {
 
 DesktopWindow::DesktopWindow() : mSurface(SdlSurface::Kind::OnScreen, DEFAULT_SIZE) {
     SDL_SetWindowMinimumSize(mSurface.Handle(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
-    FitDisplay();
+    Resize(DEFAULT_SIZE);
     SDL_ShowWindow(mSurface.Handle());
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -76,8 +77,14 @@ void DesktopWindow::Poll(std::vector<InputEvent>& events) {
     }
 }
 
+// On a small display it keeps its shape, and stays in sight.
 void DesktopWindow::Resize(glm::ivec2 size) {
+    if (SDL_Rect display{}; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        const glm::vec2 room = LARGEST_SHARE_OF_DISPLAY * glm::vec2(display.w, display.h) / glm::vec2(size);
+        size = glm::vec2(size) * std::min({1.0f, room.x, room.y});
+    }
     SDL_SetWindowSize(mSurface.Handle(), size.x, size.y);
+    SDL_SetWindowPosition(mSurface.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 float DesktopWindow::Dpi() const {
@@ -92,17 +99,6 @@ void DesktopWindow::SetTextInput(bool on) {
 void DesktopWindow::Present() {
     SDL_GL_SwapWindow(mSurface.Handle());
     mNeedsRepaint = false;
-}
-
-void DesktopWindow::FitDisplay() {
-    SDL_Rect display{};
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
-        return;
-    const float scale = LARGEST_SHARE_OF_DISPLAY * display.h / DEFAULT_SIZE.y;
-    if (scale >= 1)
-        return;
-    Resize(glm::vec2(DEFAULT_SIZE) * scale);
-    SDL_SetWindowPosition(mSurface.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void DesktopWindow::NoteWindowState(const SDL_Event& event) {

@@ -26,7 +26,6 @@ public:
     bool NeedsRepaint() const override { return mNeedsRepaint; }
 
 private:
-    void FitDisplay();
     void NoteWindowState(const SDL_Event& event);
     std::optional<InputEvent> Translate(const SDL_Event& event) const;
     glm::vec2 FromFraction(glm::vec2 fraction) const;
