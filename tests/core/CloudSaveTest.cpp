@@ -143,7 +143,7 @@ TEST_F(CloudSave, AchievementsAreKeptAndShown) {
     GameManager::sInstance->ShowAchievemnts([&] { closed = true; });
     mGame->Wait(1);
     EXPECT_THAT(mGame->Find<Text>("AchievementsSheet/Panel/Message").GetText(),
-                testing::HasSubstr("\nSpikes unlocked\n<sprite=0> Ice unlocked"));
+                testing::HasSubstr("\nMind your step\n<sprite=0> Breaking the ice"));
     mGame->Tap("AchievementsSheet/Panel/Close");
     EXPECT_TRUE(closed);
 }

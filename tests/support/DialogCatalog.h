@@ -11,6 +11,7 @@ class SceneObject;
 struct CatalogEntry {
     std::string_view name;
     void (*open)(Dialogs& dialogs);
+    double extraSeconds = 0;  ///< That it needs to come to rest, beyond what every dialog does.
 };
 
 /// Every dialog of the game, for the check of its texts and for the script command `dialogs`.

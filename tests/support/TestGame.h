@@ -56,6 +56,8 @@ public:
     void SetFocus(bool focused);
 
     void Shot(const std::filesystem::path& file);  ///< Draws the frame as it stands to a PNG.
+    /// From now on draws every second frame to that folder, as 00000.png and on. An empty path stops it for now.
+    void Film(const std::filesystem::path& folder) { mFilmFolder = folder; }
 
     void LoadScene(std::string_view name);  ///< Returns after the scene's first frame.
     /// Adds a file to the assets, or hides one, for this game only: `WriteAsset("Scenes/Test.json", R"({...})")`.
@@ -83,6 +85,8 @@ private:
     int FramesIn(double seconds) const;
 
     int mFrameRate = FRAME_RATE;
+    std::filesystem::path mFilmFolder;
+    int mFramesFilmed = 0;
     TempFolder mScratch;
     LogCapture mLog;
     ManualClock& mClock;

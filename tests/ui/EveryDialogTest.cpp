@@ -39,6 +39,7 @@ protected:
     void Check(const CatalogEntry& entry) {
         entry.open(Manager());
         Settle();
+        mGame.Wait(entry.extraSeconds);
         ASSERT_EQ(OpenDialogs().size(), 1);
         ExpectToFit(*OpenDialogs().front());
         CloseOpenDialogs();

@@ -8,6 +8,7 @@
 #include "platform/games/GamesService.h"
 #include "services/achievements/VantrelAchievements.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ std::string ListOf(const std::vector<std::string>& earnedIds) {
     std::string text;
     for (const VantrelAchievement* achievement : VantrelAchievements::ALL) {
         const bool earned = std::ranges::count(earnedIds, achievement->mId()) > 0;
-        text.append(text.empty() ? "" : "\n").append(earned ? "<sprite=0> " : "").append(achievement->mTitle);
+        text.append(text.empty() ? "" : "\n").append(earned ? "<sprite=0> " : "");
+        text += LocalizationManager::LocalizeIfNeeded(achievement->mTitle);
     }
     return text;
 }

@@ -8,7 +8,7 @@ struct VantrelAchievement {
     std::string mId() const;  ///< The service's id for it: the setting "achievements." + `mSetting`.
 
     const char* mSetting;
-    const char* mTitle;       ///< On the local service's sheet.
+    const char* mTitle;       ///< On the local service's sheet: a text, or "<key>" of the string tables.
     bool mCompleted = false;  ///< Reported with success in this run.
     bool mIsBeingReported = false;
 };
@@ -18,18 +18,18 @@ public:
     /// Reports it, unless that was done in this run or nobody is signed in. After a failure the next call tries again.
     static void SetAchievement(VantrelAchievement& achievement);
 
-    static inline VantrelAchievement sAch_JOURNEY_BEGINS{"JOURNEY_BEGINS", "The journey begins"};
-    static inline VantrelAchievement sAch_50_LEVELS_COMPLETED{"50_LEVELS_COMPLETED", "50 levels"};
-    static inline VantrelAchievement sAch_100_LEVELS_COMPLETED{"100_LEVELS_COMPLETED", "100 levels"};
-    static inline VantrelAchievement sAch_200_LEVELS_COMPLETED{"200_LEVELS_COMPLETED", "200 levels"};
-    static inline VantrelAchievement sAch_20_SPIKES_COMPLETED{"20_SPIKES_COMPLETED", "20 spike levels"};
-    static inline VantrelAchievement sAch_20_ICE_COMPLETED{"20_ICE_COMPLETED", "20 ice levels"};
-    static inline VantrelAchievement sAch_20_GHOST_COMPLETED{"20_GHOST_COMPLETED", "20 ghost levels"};
-    static inline VantrelAchievement sAch_UNLOCK_SPIKES{"UNLOCK_SPIKES", "Spikes unlocked"};
-    static inline VantrelAchievement sAch_UNLOCK_ICE{"UNLOCK_ICE", "Ice unlocked"};
-    static inline VantrelAchievement sAch_UNLOCK_GHOST{"UNLOCK_GHOST", "Ghosts unlocked"};
-    static inline VantrelAchievement sAch_1K_VANTRELS{"1K_VANTRELS", "1000 jumps"};
-    static inline VantrelAchievement sAch_POWER_USED{"POWER_USED", "A power used"};
+    static inline VantrelAchievement sAch_JOURNEY_BEGINS{"JOURNEY_BEGINS", "<achievement_name_journey_begins>"};
+    static inline VantrelAchievement sAch_50_LEVELS_COMPLETED{"50_LEVELS_COMPLETED", "<achievement_name_completed_50_levels>"};
+    static inline VantrelAchievement sAch_100_LEVELS_COMPLETED{"100_LEVELS_COMPLETED", "<achievement_name_completed_100_levels>"};
+    static inline VantrelAchievement sAch_200_LEVELS_COMPLETED{"200_LEVELS_COMPLETED", "200!"};
+    static inline VantrelAchievement sAch_20_SPIKES_COMPLETED{"20_SPIKES_COMPLETED", "<achievement_name_completed_20_lvls_spikes>"};
+    static inline VantrelAchievement sAch_20_ICE_COMPLETED{"20_ICE_COMPLETED", "<achievement_name_completed_20_lvls_ice>"};
+    static inline VantrelAchievement sAch_20_GHOST_COMPLETED{"20_GHOST_COMPLETED", "<achievement_name_completed_20_lvls_ghost>"};
+    static inline VantrelAchievement sAch_UNLOCK_SPIKES{"UNLOCK_SPIKES", "<achievement_name_unlocked_spikes>"};
+    static inline VantrelAchievement sAch_UNLOCK_ICE{"UNLOCK_ICE", "<achievement_name_unlocked_ice>"};
+    static inline VantrelAchievement sAch_UNLOCK_GHOST{"UNLOCK_GHOST", "<achievement_name_unlocked_host>"};
+    static inline VantrelAchievement sAch_1K_VANTRELS{"1K_VANTRELS", "<achievement_name_Made_1000_vantrels>"};
+    static inline VantrelAchievement sAch_POWER_USED{"POWER_USED", "<achievement_name_used_power>"};
 
     static constexpr std::array ALL{&sAch_JOURNEY_BEGINS,       &sAch_50_LEVELS_COMPLETED, &sAch_100_LEVELS_COMPLETED,
                                     &sAch_200_LEVELS_COMPLETED, &sAch_20_SPIKES_COMPLETED, &sAch_20_ICE_COMPLETED,

@@ -108,13 +108,18 @@ void SwipeAsTold(TestGame& game, Words& words) {
     Swipe(game, direction, cells == 2);
 }
 
+void Film(TestGame& game, Words& words) {
+    const std::string folder = words.Rest();
+    game.Film(folder == "off" ? "" : folder);
+}
+
 void ShootDialogs(TestGame& game, Words& words) {
     const std::string prefix = words.Word();
     if (!Dialogs::sInstance)
         throw std::runtime_error("this scene has no dialogs");
     for (const CatalogEntry& entry : DialogCatalog()) {
         entry.open(*Dialogs::sInstance);
-        game.Wait(0.6);
+        game.Wait(0.6 + entry.extraSeconds);
         game.Shot(fmt::format("{}-{}.png", prefix, entry.name));
         CloseOpenDialogs();
         game.Wait(0.3);
@@ -202,6 +207,7 @@ constexpr Command COMMANDS[] = {
         [](TestGame&, Words& words) { LevelDialogUI::SHOW_DIALOG_ON_LEVEL_SELECT = SwitchIn(words); }},
     {"shot", "FILE", "draws the frame to a PNG",
         [](TestGame& game, Words& words) { game.Shot(words.Rest()); }},
+    {"film", "FOLDER|off", "draws 30 numbered PNGs for each second that follows", Film},
     {"dialogs", "PREFIX", "opens every dialog in turn and draws it to PREFIX-NAME.png", ShootDialogs},
     {"wear", "ID", "puts a skin on, owned or not, for the levels that follow", Wear},
     {"level", "FILE", "test-plays a level file; returns once it takes input", PlayLevel},
