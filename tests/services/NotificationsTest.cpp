@@ -1,5 +1,3 @@
-#include "services/notifications/Notifications.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "services/notifications/NotificationHelper.h"
+#include "services/notifications/Notifications.h"
 #include "support/CoreGame.h"
 #include "support/EventLog.h"
 #include "support/Progress.h"
@@ -33,7 +32,8 @@ seconds WaitFor(int id) {
 }
 
 int Plan(int id, seconds wait, Notifications::eNotificationPriority priority, const char* text = "") {
-    return Notifications::GetInstance().ScheduleNotification({.mContent = text, .mDeliveryTime = LocalNow() + wait}, id, priority);
+    return Notifications::GetInstance().ScheduleNotification({.mContent = text, .mDeliveryTime = LocalNow() + wait}, id,
+                                                             priority);
 }
 
 void AwaitFreeChest() {
@@ -45,8 +45,12 @@ void AwaitFreeChest() {
 TEST(ReminderTimes, MoveToTheHoursThatSuit) {
     const struct {
         minutes time, suitable, best;
-    } cases[] = {{7h + 40min, 9h, 9h},          {10h + 5min, 10h + 5min, 13h}, {17h + 30min, 17h + 30min, 17h + 30min},
-                 {18h + 10min, 18h + 10min, 19h}, {19h + 5min, 19h + 5min, 33h}, {22h + 10min, 33h, 33h}};
+    } cases[] = {{7h + 40min, 9h, 9h},
+                 {10h + 5min, 10h + 5min, 13h},
+                 {17h + 30min, 17h + 30min, 17h + 30min},
+                 {18h + 10min, 18h + 10min, 19h},
+                 {19h + 5min, 19h + 5min, 33h},
+                 {22h + 10min, 33h, 33h}};
     const LocalTime day(days(20'000));
     for (const auto& [time, suitable, best] : cases) {
         EXPECT_EQ(NotificationHelper::GetSuitableNotificationTime(day + time), day + suitable) << time.count();
@@ -146,7 +150,6 @@ TEST(Reminders, TheChestsLeadsFromALevelToTheChestDialogOnce) {
     game.Wait(4);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
     EXPECT_TRUE(game.Find("MapOverlay").IsActiveInScene());
-    //CHEST
     EXPECT_FALSE(NotificationHelper::HandleNotificationIntent(true));
     EXPECT_THAT(events.Lines(), testing::Contains(HasSubstr("appOpenedFromNotif")).Times(1));
 }

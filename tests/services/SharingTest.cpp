@@ -1,5 +1,3 @@
-#include "platform/Sharing.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
+#include "platform/Sharing.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopVideo.h"
 #include "platform/games/GamesService.h"

@@ -30,9 +30,9 @@ int Gems() {
     return GameManager::GetUserdata()->GetUserCurrencyAmount();
 }
 
-void Launch(const TempFolder& data, const std::function<void(TestGame&)>& play, const char* scene = "Levels") {
+void Launch(const TempFolder& data, const std::function<void(TestGame&)>& play) {
     InOwnProcess([&] {
-        TestGame game({.scene = scene, .dataFolder = data.Path()});
+        TestGame game({.scene = "Levels", .dataFolder = data.Path()});
         game.Frames(3);
         play(game);
     });
@@ -53,9 +53,8 @@ TEST(StorePurchase, IsPaidExactlyOnceWhereverTheGameIsStopped) {
         InOwnProcess([&] {
             CoreGame game({.dataFolder = data.Path()});
             game.Frames(10);
-            ThePlatform().files.Sabotage([left = stop](Files::Step, const Files::Path&) mutable {
-                return left-- == 0 ? (_exit(0), 0) : 0;
-            });
+            ThePlatform().files.Sabotage(
+                [left = stop](Files::Step, const Files::Path&) mutable { return left-- == 0 ? (_exit(0), 0) : 0; });
             Buy(game, PACK);
             data.Write("finished", "");
             _exit(0);
@@ -91,7 +90,8 @@ TEST(StorePurchase, IsNotConfirmedWhileTheSaveCannotBeWritten) {
         Buy(game, PACK);
         EXPECT_EQ(Gems(), 2 * PACK_GEMS);
         const auto& receipts = Sandbox().Receipts();
-        EXPECT_EQ(ReadFile(data / "IAP/01_15_2024.bin"), receipts[0].transactionId + "\n" + receipts[1].transactionId + "\n");
+        EXPECT_EQ(ReadFile(data / "IAP/01_15_2024.bin"),
+                  receipts[0].transactionId + "\n" + receipts[1].transactionId + "\n");
     });
 }
 
@@ -103,11 +103,12 @@ TEST(StorePurchase, ADeferredOneArrivesLaterEvenInASceneWithoutDialogs) {
         EXPECT_EQ(Gems(), 0);
         EXPECT_FALSE(Scenes::FindFirst<TransactionPanel>());
     });
-    Launch(data, [](TestGame&) {
-        EXPECT_FALSE(Dialogs::sInstance);
-        EXPECT_EQ(Gems(), PACK_GEMS);
-        EXPECT_TRUE(Sandbox().Receipts().at(0).confirmed);
-    }, "LoadingScene");
+    TestGame game({.dataFolder = data.Path()});
+    game.WriteAsset("Scenes/Bare.json", R"({"children": {"Managers": {"base": "Prefabs/Managers/Surviving"}}})");
+    game.LoadScene("Bare");
+    game.Frames(2);
+    EXPECT_EQ(Gems(), PACK_GEMS);
+    EXPECT_TRUE(Sandbox().Receipts().at(0).confirmed);
 }
 
 TEST(StorePurchase, TheAdRemoverLastsAsLongAsItsReceipt) {
@@ -244,7 +245,8 @@ TEST_F(Shop, ItIsClosedInTheDemo) {
 }
 
 TEST(ShopWithoutAStore, TheGemsTabSaysWhyItIsEmpty) {
-    TestGame game({.scene = "Levels", .beforeStart = [] { ThePlatform().configuration.Set("store.trouble", "unavailable"); }});
+    TestGame game(
+        {.scene = "Levels", .beforeStart = [] { ThePlatform().configuration.Set("store.trouble", "unavailable"); }});
     game.Frames(3);
     EXPECT_FALSE(PurchaseListener::Instance().InitiatePurchase(PACK, "test"));
     for (const bool isOnline : {true, false}) {

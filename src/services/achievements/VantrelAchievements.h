@@ -19,12 +19,17 @@ public:
     static void SetAchievement(VantrelAchievement& achievement);
 
     static inline VantrelAchievement sAch_JOURNEY_BEGINS{"JOURNEY_BEGINS", "<achievement_name_journey_begins>"};
-    static inline VantrelAchievement sAch_50_LEVELS_COMPLETED{"50_LEVELS_COMPLETED", "<achievement_name_completed_50_levels>"};
-    static inline VantrelAchievement sAch_100_LEVELS_COMPLETED{"100_LEVELS_COMPLETED", "<achievement_name_completed_100_levels>"};
+    static inline VantrelAchievement sAch_50_LEVELS_COMPLETED{"50_LEVELS_COMPLETED",
+                                                              "<achievement_name_completed_50_levels>"};
+    static inline VantrelAchievement sAch_100_LEVELS_COMPLETED{"100_LEVELS_COMPLETED",
+                                                               "<achievement_name_completed_100_levels>"};
     static inline VantrelAchievement sAch_200_LEVELS_COMPLETED{"200_LEVELS_COMPLETED", "200!"};
-    static inline VantrelAchievement sAch_20_SPIKES_COMPLETED{"20_SPIKES_COMPLETED", "<achievement_name_completed_20_lvls_spikes>"};
-    static inline VantrelAchievement sAch_20_ICE_COMPLETED{"20_ICE_COMPLETED", "<achievement_name_completed_20_lvls_ice>"};
-    static inline VantrelAchievement sAch_20_GHOST_COMPLETED{"20_GHOST_COMPLETED", "<achievement_name_completed_20_lvls_ghost>"};
+    static inline VantrelAchievement sAch_20_SPIKES_COMPLETED{"20_SPIKES_COMPLETED",
+                                                              "<achievement_name_completed_20_lvls_spikes>"};
+    static inline VantrelAchievement sAch_20_ICE_COMPLETED{"20_ICE_COMPLETED",
+                                                           "<achievement_name_completed_20_lvls_ice>"};
+    static inline VantrelAchievement sAch_20_GHOST_COMPLETED{"20_GHOST_COMPLETED",
+                                                             "<achievement_name_completed_20_lvls_ghost>"};
     static inline VantrelAchievement sAch_UNLOCK_SPIKES{"UNLOCK_SPIKES", "<achievement_name_unlocked_spikes>"};
     static inline VantrelAchievement sAch_UNLOCK_ICE{"UNLOCK_ICE", "<achievement_name_unlocked_ice>"};
     static inline VantrelAchievement sAch_UNLOCK_GHOST{"UNLOCK_GHOST", "<achievement_name_unlocked_host>"};

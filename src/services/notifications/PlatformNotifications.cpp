@@ -56,8 +56,12 @@ void PlatformNotifications::UpdateAuthorizationNotification() {
 
 AndroidPlatformNotifications::AndroidPlatformNotifications() {
     Centre().mOnReceived = [this](const NotificationCentre::Notice& notice) {
-        mReceivedIntents.insert_or_assign(notice.id, IntentData::Parse(notice.id, notice.payload));
+        OnNotificationReceived(notice.id, notice.payload);
     };
+}
+
+void AndroidPlatformNotifications::OnNotificationReceived(int id, std::string_view payload) {
+    mReceivedIntents.insert_or_assign(id, IntentData::Parse(id, payload));
 }
 
 AndroidPlatformNotifications::~AndroidPlatformNotifications() {

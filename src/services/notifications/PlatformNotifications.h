@@ -43,6 +43,7 @@ public:
     bool IsNotifDisplayed(int id) override;
 
 private:
+    void OnNotificationReceived(int id, std::string_view payload);
     void EnsureRegistered(const NotificationChannel& channel);
 
     std::set<std::string> mInitializedChannels;
