@@ -150,6 +150,7 @@ TEST(Reminders, TheChestsLeadsFromALevelToTheChestDialogOnce) {
     game.Wait(4);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
     EXPECT_TRUE(game.Find("MapOverlay").IsActiveInScene());
+    EXPECT_THAT(GameState()["dialogs"].dump(), HasSubstr("Chest"));
     EXPECT_FALSE(NotificationHelper::HandleNotificationIntent(true));
     EXPECT_THAT(events.Lines(), testing::Contains(HasSubstr("appOpenedFromNotif")).Times(1));
 }
