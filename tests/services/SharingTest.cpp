@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/Links.h"
@@ -44,12 +45,17 @@ TEST(Shares, APictureGoesAlongOnlyIfItIsThere) {
 
 TEST(Shares, TheMenusButtonIsThereOnlyWithAnAddress) {
     TestGame game({.scene = "Menu"});
+    const auto isThere = [&] {
+        return std::ranges::any_of(game.FindAll("Share"), [](SceneObject* each) {
+            return each->GetComponent<ShareAppLink>() && each->IsActive();
+        });
+    };
     game.Wait(3);
-    EXPECT_FALSE(game.Find<ShareAppLink>("Share").GetObject().IsActive());
+    EXPECT_FALSE(isThere());
     ThePlatform().configuration.Set("links.shareSite", "https://example.com");
     game.LoadScene("Menu");
     game.Wait(3);
-    EXPECT_TRUE(game.Find<ShareAppLink>("Share").GetObject().IsActive());
+    EXPECT_TRUE(isThere());
 }
 
 TEST(Shares, ParametersAreEncodedAndEmptyOnesLeftOut) {
@@ -82,7 +88,7 @@ TEST(Achievements, OneIsCountedOnceForTheDevice) {
 TEST(Trailer, PlaysIfItIsThereUntilATouch) {
     TestGame game({.scene = "Menu"});
     Install<DesktopVideo>(ThePlatform().video);
-    ThePlatform().configuration.Set("videoPlayer", "env --default-signal timeout 20 tail -f");
+    ThePlatform().configuration.Set("videoPlayer", fmt::format("env --default-signal tail --pid={} -f", getpid()));
     PlayVideo::PlayTrailerVideo();
     EXPECT_FALSE(PlayVideo::sVideoPlaying);
     ThePlatform().files.WriteText("trailer.mp4", "");
