@@ -9,6 +9,8 @@
 #include "level/grid/Level.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Platform.h"
+#include "platform/VirtualWindow.h"
+#include "presentation/screen/ScreenTools.h"
 #include "presentation/screen/AutoQualityManager.h"
 #include "presentation/screen/BatterySaverManager.h"
 #include "support/CoreGame.h"
@@ -90,6 +92,15 @@ TEST(AutoQuality, AFrameThatCatchesUpIsNotCounted) {
         tally.Add(seconds);
     EXPECT_EQ(tally.mFastFrames, 3);
     EXPECT_EQ(tally.AverageRate(), 41);
+}
+
+TEST(ScreenDensity, FallsIntoBucketsAndHasADefault) {
+    TestGame game;
+    for (const auto& [dpi, factor] : {std::pair(100, 0.75f), {160, 1}, {161, 1.5f}, {640, 3.5f}, {641, 1}, {0, 1}}) {
+        game.GetWindow().SetDpi(dpi);
+        EXPECT_EQ(DpiTool::getDensityFactor(), factor) << dpi;
+    }
+    EXPECT_FLOAT_EQ(ScreenTool::DeviceDiagonalSizeInInches(), glm::length(Vec2(Screen::Size())) / DpiTool::DEFAULT_DPI);
 }
 
 using RecordedPlay = LevelPlay;

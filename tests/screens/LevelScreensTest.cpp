@@ -5,6 +5,7 @@
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/render/Camera.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/controls/Button.h"
@@ -15,10 +16,13 @@
 #include "level/grid/Level.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Platform.h"
+#include "platform/VirtualWindow.h"
+#include "presentation/water/WaterMaterial.h"
 #include "presentation/tweens/EasyEffectColor.h"
 #include "screens/assists/AssistDialogs.h"
 #include "screens/assists/PowerIncentiveDialog.h"
 #include "screens/hint/HintButtonBehavior.h"
+#include "screens/hud/HUD.h"
 #include "services/ads/AdsData.h"
 #include "support/CoreGame.h"
 #include "support/EventLog.h"
@@ -106,6 +110,31 @@ TEST_F(LevelScreens, TheTutorialIsNamedInTheTitleAndOffersNoHint) {
     WriteAsset("Resources/LevelsHint/Main_Wood_Meadow_01.json", "no run");
     Do("enter Wood_Meadow 1");
     EXPECT_FALSE(Shows("Game/Hint")) << "there is no best run";
+}
+
+TEST_F(LevelScreens, TheTopButtonsMoveDownByTheNotch) {
+    constexpr int NOTCH = 80;
+    const auto heights = [this] {
+        Do("scene Menu; wait 3");
+        const float onTheMap = PointOf("MapOverlay/Top/Settings").y;
+        Do("enter Wood_Meadow 1");
+        return Vec2(onTheMap, PointOf("Top/Back").y);
+    };
+    Do("complete Wood_Start off");
+    const Vec2 plain = heights();
+    GetWindow().SetCoveredEdges({.top = NOTCH});
+    const Vec2 shift = plain - heights();
+    EXPECT_NEAR(shift.x, NOTCH, 1) << "on the map";
+    EXPECT_NEAR(shift.y, NOTCH, 1) << "in a level";
+}
+
+TEST_F(LevelScreens, TheProjectionSwitchReachesTheWaterThatIsDrawn) {
+    Do("enter Wood_Start 1");
+    for (const bool orthographic : {true, false}) {
+        Find<HUD>("Hud").SwitchCamProjection("Materials/Water");
+        EXPECT_EQ(Camera::Main()->mOrthographic, orthographic);
+        EXPECT_EQ(WaterManager::getWaterMaterial()->GetFloat("_distance"), orthographic ? 0.0001f : 0.4f);
+    }
 }
 
 TEST_F(LevelScreens, PickupsLightUpInOrderUntilTheNextTry) {

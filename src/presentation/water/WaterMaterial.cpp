@@ -20,6 +20,12 @@ void WaterManager::OnCreate() {
         mWaterMaterial = mRefMaterial->Copy();
 }
 
+void WaterManager::SetDistance(Material& water, float distance) {
+    for (Material* material : {&water, mWaterMaterial.get()})
+        if (material)
+            material->SetFloat("_distance", distance);
+}
+
 void WaterColorManager::SetTheme(const std::string& theme) {
     const auto listed = mDeepColorByTheme.find(theme);
     const Color deepColor = listed == mDeepColorByTheme.end() ? mDeepColor : listed->second;
@@ -61,5 +67,5 @@ void WaterDepthSetup::OnStart() {
     constexpr float PERSPECTIVE_DISTANCE = 0.8f;
     const Camera* camera = Camera::Main();
     if (mWaterMat && camera)
-        mWaterMat->SetFloat("_distance", camera->mOrthographic ? ORTHOGRAPHIC_DISTANCE : PERSPECTIVE_DISTANCE);
+        WaterManager::SetDistance(*mWaterMat, camera->mOrthographic ? ORTHOGRAPHIC_DISTANCE : PERSPECTIVE_DISTANCE);
 }

@@ -14,6 +14,8 @@ class WaterManager : public Component {
 public:
     /// A copy of the first reference material seen; null until then.
     static const std::shared_ptr<Material>& getWaterMaterial() { return mWaterMaterial; }
+    /// Sets how far ripples bend what lies beneath: on `water`, and on the copy, which is what is drawn.
+    static void SetDistance(Material& water, float distance);
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

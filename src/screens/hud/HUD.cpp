@@ -16,6 +16,7 @@
 #include "level/player/Player.h"
 #include "level/world/LevelDefData.h"
 #include "level/world/RegionDefData.h"
+#include "presentation/water/WaterMaterial.h"
 #include "screens/hint/HintButtonBehavior.h"
 #include "services/ads/AdsData.h"
 #include "services/ads/AdsManager.h"
@@ -205,6 +206,6 @@ void HUD::SwitchCamProjection(const std::string& water) {
         return;
     camera->mOrthographic = !camera->mOrthographic;
     if (const auto material = water.empty() ? nullptr : Resources::Load<Material>(water))
-        material->SetFloat("_distance",
+        WaterManager::SetDistance(*material,
                            camera->mOrthographic ? ORTHOGRAPHIC_WATER_DISTANCE : PERSPECTIVE_WATER_DISTANCE);
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "level/views/PrefabManager.h"
 #include "level/world/WorldDataList.h"
 #include "review/Faults.h"
 #include "search/Solution.h"
@@ -26,6 +27,7 @@ protected:
 
     void Win(const LevelData& level, const LevelMoves& run) {
         StartTestPlay(mGame, level.ToJson().dump());
+        EXPECT_THAT(mGame.FindAll(PrefabManager::ERROR_PREFAB_NAME), testing::IsEmpty()) << "a cell has no view";
         ASSERT_TRUE(SwipeRun(mGame, run));
         EXPECT_EQ(TheLevel().mStarCollected, run.mNbStarsCollected);
     }
