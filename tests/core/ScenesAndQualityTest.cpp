@@ -10,9 +10,9 @@
 #include "level/world/WorldDataList.h"
 #include "platform/Platform.h"
 #include "platform/VirtualWindow.h"
-#include "presentation/screen/ScreenTools.h"
 #include "presentation/screen/AutoQualityManager.h"
 #include "presentation/screen/BatterySaverManager.h"
+#include "presentation/screen/ScreenTools.h"
 #include "support/CoreGame.h"
 #include "support/LevelPlay.h"
 

@@ -5,7 +5,6 @@
 #include "devtools/DemoMode.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/materials/Material.h"
 #include "engine/scene/Describe.h"
@@ -21,6 +20,7 @@
 #include "services/ads/AdsData.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "ui/Notch.h"
 #include "ui/SetShown.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -98,15 +98,7 @@ void HUD::OnStart() {
         DemoMode::sObjectToUpdateWithText = &mText_DemoInactivity->GetTransform();
     const GameManager* game = GameManager::sInstance;
     SetShown(mGodModePannel, game && (game->mGodMode || game->mLevelSkipperMode));
-    ClearTheNotch();
-}
-
-void HUD::ClearTheNotch() const {
-    const float cut = static_cast<float>(Screen::Height()) - Screen::SafeArea().max.y;
-    if (!mMainMenu_Panel_AffectedByNotch || cut <= 0)
-        return;
-    Transform& panel = mMainMenu_Panel_AffectedByNotch->GetTransform();
-    panel.SetPosition(panel.Position() - WORLD_UP * cut);
+    MoveBelowNotch(mMainMenu_Panel_AffectedByNotch);
 }
 
 void HUD::OnLevelLoaded(Level& newLevel, bool) {
@@ -207,5 +199,5 @@ void HUD::SwitchCamProjection(const std::string& water) {
     camera->mOrthographic = !camera->mOrthographic;
     if (const auto material = water.empty() ? nullptr : Resources::Load<Material>(water))
         WaterManager::SetDistance(*material,
-                           camera->mOrthographic ? ORTHOGRAPHIC_WATER_DISTANCE : PERSPECTIVE_WATER_DISTANCE);
+                                  camera->mOrthographic ? ORTHOGRAPHIC_WATER_DISTANCE : PERSPECTIVE_WATER_DISTANCE);
 }

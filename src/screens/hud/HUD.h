@@ -41,8 +41,6 @@ public:
 private:
     static void SetSettingsOpen(bool open);
 
-    void ClearTheNotch() const;
-
     Ref<SceneObject> mLevelInfo;  // Its child "Text" holds the title.
     Ref<SceneObject> mLevelMovesInfo;
     Ref<SceneObject> mGodModePannel;

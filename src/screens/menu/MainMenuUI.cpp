@@ -7,10 +7,8 @@
 #include "core/scenes/SceneLoading.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Describe.h"
-#include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
 #include "level/flow/LevelManager.h"
 #include "level/world/WorldDataList.h"
@@ -28,6 +26,7 @@
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "services/notifications/NotificationHelper.h"
 #include "services/sharing/LinkButtons.h"
+#include "ui/Notch.h"
 #include "ui/SetShown.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
@@ -83,7 +82,7 @@ void MainMenuUI::OnStart() {
     AudioManager::PlayMusic("MainMenu");
     ChooseLandingScreen();
     NotificationHelper::HandleNotifAnalytics();
-    AvoidNotch();
+    MoveBelowNotch(mMainMenu_Panel_AffectedByNotch);
     SetUpWebButton();
     LeaderBoardsCore::MitigateLBCloudBugIfNeeded();
 }
@@ -102,15 +101,6 @@ void MainMenuUI::ChooseLandingScreen() {
         FadeTo3DLevelsSelect(false);
     else
         FadeToMainMenu();
-}
-
-void MainMenuUI::AvoidNotch() {
-    const float gap = static_cast<float>(Screen::Height()) - Screen::SafeArea().max.y;
-    if (!mMainMenu_Panel_AffectedByNotch || gap <= 0)
-        return;
-    Widgets::LayOut();  // Pixels mean nothing to the panel until its canvas has its scale.
-    Transform& panel = mMainMenu_Panel_AffectedByNotch->GetTransform();
-    panel.SetPosition(panel.Position() - WORLD_UP * gap);
 }
 
 void MainMenuUI::SetUpWebButton() {

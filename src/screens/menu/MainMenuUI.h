@@ -66,7 +66,6 @@ private:
     std::function<void()> Later(void (MainMenuUI::*operation)());
 
     void ChooseLandingScreen();
-    void AvoidNotch();
     void SetUpWebButton();
     void OnBackKey();
     void UncoverMap();
