@@ -15,15 +15,14 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/OpenAlOutput.h"
 #include "platform/desktop/SystemClock.h"
+#include "devtools/DeveloperAccess.h"
 
 namespace {
-
-constexpr const char* DEVELOPER_MARKER_FILE = "dev.zuna";
 
 std::string SceneToStartIn(const CommandLine& line) {
     if (line.scene.empty())
         return Application::FIRST_SCENE;
-    if (!ThePlatform().device.isDebugBuild && !ThePlatform().files.Exists(DEVELOPER_MARKER_FILE))
+    if (!ThePlatform().device.isDebugBuild && !EnterDevSettingsBtn::ReleaseCheckFileExist())
         throw std::runtime_error("--scene needs a debug build or the developer marker file");
     return line.scene;
 }

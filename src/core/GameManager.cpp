@@ -19,6 +19,8 @@
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "services/notifications/NotificationHelper.h"
 #include "services/store/PurchaseListener.h"
+#include "devtools/DemoMode.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -124,6 +126,12 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
     RefillUserEnergy();
+    if (!mDemoMode)
+        return;
+    if (!Input::Touches().empty() || Input::IsAnythingHeld())
+        DemoMode::InputDetected();
+    else
+        DemoMode::UpdatedemoMode();
 }
 
 void GameManager::OnAfterFrame() {

@@ -2,14 +2,34 @@
 
 #include "engine/scene/Transform.h"
 
-/// The unattended demo for shows.
+/// The unattended demo for shows. Left alone, it plays the trailer on the start screen, and from anywhere else goes back
+/// there with a fresh save.
 class DemoMode {
 public:
     static constexpr float USUAL_INACTIVITY_DELAY = 60;
 
     // Kept in the device settings.
-    static inline bool sEnableInactivityRestart = false;  ///< Whether it returns to the menu when nobody plays.
+    static inline bool sEnableInactivityRestart = true;  ///< Whether it returns to the menu when nobody plays.
     static inline float sMaxInactivityReturnToMenu = USUAL_INACTIVITY_DELAY;  ///< Seconds.
 
-    static inline Ref<Transform> sObjectToUpdateWithText;  ///< The scene's text for the countdown to that.
+    static inline float sMaxInactivityAcctractVideoM = 20;  ///< Seconds on the start screen before the trailer.
+    static inline Ref<Transform> sObjectToUpdateWithText;   ///< The scene's text for the countdown.
+
+    /// Puts the player's save away for a fresh demo save, or takes it back.
+    static void SetEnabled(bool enabled);
+
+    // In demo mode, one of these two in each frame.
+    static void InputDetected() { ResetTimeInactivity(); }
+    static void UpdatedemoMode();
+
+    static void ResetTimeInactivity();
+
+private:
+    static constexpr double NEVER = -1;
+
+    static bool IsTimerRunning();
+
+    static inline double sLastTimeInputDetected = NEVER;
+    static inline bool sWasPlayingVideo = false;
+    static inline bool sWasNotInDemoMode = false;
 };

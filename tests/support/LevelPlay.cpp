@@ -8,11 +8,13 @@
 #include "level/input/TouchController.h"
 #include "level/movement/GridMovementManager.h"
 #include "level/world/WorldDataList.h"
+#include "ui/tutorials/TutorialController.h"
 
 namespace {
 
 constexpr std::string_view MOVE_LETTERS = "udlr";  // In the order of GridDirection.
 constexpr Key ARROW_KEYS[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+constexpr double LONG_PRESS = 0.6;    // Seconds, as the first level asks.
 constexpr double LONGEST_HOLD = 0.5;  // Seconds. A teleporter that holds the player for longer keeps it.
 
 void WaitUntilInputIsTaken(TestGame& game) {
@@ -38,6 +40,8 @@ void Swipe(TestGame& game, GridDirection direction, bool jump) {
         throw std::runtime_error("there is nothing to swipe on");
     const Vec2 from = Vec2(Screen::Size()) / 2.0f;
     game.MouseDown(from);
+    if (TouchController::sInstance->mForceLongPress)
+        game.Wait(LONG_PRESS);
     game.MouseUp(from + TouchController::sInstance->DragFor(direction, jump));
 }
 
@@ -49,6 +53,7 @@ void LevelPlay::PlayInWorld(std::initializer_list<LevelSketch> sketches) {
         definition = definition->GetNextLinearLevel();
     }
     mGame.LoadScene("Levels");
+    TutorialController::SetTutorialComplete();
     WaitForInput();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Template.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/tutorials/DialogSystemData.h"
 
 REGISTER_ASSET(ResourceItem);
 REGISTER_ASSET(ArcadeBonusItem);

@@ -6,6 +6,7 @@
 #include "arcade/bonuses/ArcadeBonus.h"
 #include "engine/assets/Asset.h"
 
+class DialogCharacterData;
 class RewardItemData;
 class Sprite;
 class Template;
@@ -78,7 +79,7 @@ class CharacterItem : public MapItem {
 public:
     void Describe(Fields& fields) override;
 
-    std::string mDialogdata;  ///< Resource name of its faces in dialogue boxes.
+    std::shared_ptr<DialogCharacterData> mDialogdata;  ///< Its faces in conversations.
     bool mOwnByDefault = false;
     bool mUnlockByDefault = false;            ///< On offer from the start.
     std::shared_ptr<Template> mPlayerPrefab;  ///< A `PlayerModel`, with the skin's power.

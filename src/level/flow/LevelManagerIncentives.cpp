@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "screens/hint/HintButtonBehavior.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/tutorials/TutorialController.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void LevelManager::ShowSkipIncentiveIfNeeded() {
         !ThePlatform().settings.GetString(HINT_LAST_VIEWED).empty())
         return;
     NoteToday(HINT_LAST_VIEWED);
+    TutorialController::StartSkipperTutorial();
 }
 
 void LevelManager::ShowPowerIncentiveIfNeeded() {

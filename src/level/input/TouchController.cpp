@@ -14,6 +14,7 @@
 #include "level/player/Player.h"
 #include "presentation/screen/BatterySaverManager.h"
 #include "presentation/screen/ScreenTools.h"
+#include "ui/tutorials/TutorialController.h"
 
 REGISTER_COMPONENT(TouchController);
 
@@ -152,8 +153,10 @@ void TouchController::Release(Vec2 position) {
         return;
     ManageHintTuto();
     ManageJumpAnalytics();
-    if (!isTooShort)
-        RequestMove(chosen);
+    if (isTooShort)
+        return;
+    RequestMove(chosen);
+    TutorialController::SetTutorialComplete();
 }
 
 void TouchController::EndDrag() {
@@ -169,6 +172,8 @@ void TouchController::EndDrag() {
 
 // A player who has learnt to drag low on the screen needs no more reminding.
 void TouchController::ManageHintTuto() {
+    if (TutorialController::TutorialIsActive())
+        return;
     UserData_Global* save = GameManager::GetUserdata();
     if (save && !save->mHasCompletedDragPosTuto && mStartPosition.y < Screen::Height() / 3.f)
         save->mHasCompletedDragPosTuto = ++mTouchInBottomScreen >= mTouchNeededToDisableHint;
@@ -190,6 +195,8 @@ void TouchController::ManageJumpAnalytics() const {
 Routine TouchController::CRHintAppear() {
     if (mPosHintImg && mPosHintImg->GetColor().a == 0)
         co_await Seconds(mHintDelayAppear);
+    if (TutorialController::TutorialIsActive())
+        co_return;
     mHintDisplayed = true;
     Routine fade = FadeImage(mPosHintImg, mHintMaxAlpha, mHintAppearSpeed);
     co_await fade;

@@ -21,6 +21,7 @@ public:
 
     Direction direction() const { return mCurrentDirection; }  ///< Of the drag being held.
     bool TouchHasStarted() const { return mInputStarted; }
+    Vec2 TouchStart() const { return mStartPosition; }
     bool isRotating() const { return false; }
     bool UiIsClicked() const;
     void ShowHint(bool /*show*/) {}

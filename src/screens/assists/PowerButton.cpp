@@ -12,6 +12,7 @@
 #include "services/achievements/VantrelAchievements.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/SetShown.h"
+#include "ui/tutorials/TutorialController.h"
 
 REGISTER_COMPONENT(PowerButton);
 
@@ -79,6 +80,7 @@ void PowerButton::Hide() {
 }
 
 void PowerButton::ActivatePower() {
+    TutorialController::EndSkipperTutorial();
     if (!IsUsable())
         return;
     if (ThePower()->ActivatePower(true))

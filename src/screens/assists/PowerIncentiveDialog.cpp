@@ -11,6 +11,7 @@
 #include "ui/SetShown.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/tutorials/TutorialController.h"
 
 REGISTER_COMPONENT(PowerIncentiveDialog);
 
@@ -53,7 +54,7 @@ void PowerIncentiveDialog::OnClick() {
         return;
     if (mIsGiven) {
         GameManager::GetUserdata()->SetPowerTutoViewed(true);
-        HandOverPower({});
+        HandOverPower(TutorialController::StartSkipperTutorial);
     } else {
         TryBuyPower();
     }

@@ -7,6 +7,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/tutorials/TutorialController.h"
 
 REGISTER_COMPONENT(SkipButtonBehavior);
 
@@ -49,4 +50,5 @@ void SkipButtonBehavior::SkipLevel() {
         LevelManager::instance()->SkipLevel(false, true);
     else if (Dialogs::sInstance)
         Dialogs::sInstance->CreateAndShowSkipLevelDialog();
+    TutorialController::EndSkipperTutorial();
 }

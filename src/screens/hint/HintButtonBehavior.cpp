@@ -11,6 +11,7 @@
 #include "presentation/tweens/TransformEffects.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/tutorials/TutorialController.h"
 
 REGISTER_COMPONENT(HintButtonBehavior);
 
@@ -107,6 +108,7 @@ void HintButtonBehavior::PlayHint() {
         LevelManager::instance()->PlayHintLevel(false, true);
     else if (Dialogs::sInstance)
         Dialogs::sInstance->CreateAndShowHintLevelDialog();
+    TutorialController::EndSkipperTutorial();
 }
 
 void HintButtonBehavior::RestartAndPlayHint() {

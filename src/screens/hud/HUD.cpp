@@ -23,6 +23,7 @@
 #include "ui/Notch.h"
 #include "ui/SetShown.h"
 #include "ui/localization/LocalizationManager.h"
+#include "core/settings/PersistentSettings.h"
 
 REGISTER_COMPONENT(HUD);
 
@@ -152,6 +153,8 @@ void HUD::BackToMainMenu() {
 void HUD::SetSettingsOpen(bool open) {
     if (!sInstance)
         return;
+    if (!open && sInstance->mSettingsPanel && sInstance->mSettingsPanel->IsActive())
+        PersistentSettings::SaveSettings();
     SetShown(sInstance->mSettingsPanel, open);
     SetShown(sInstance->mGameHUDPanel, !open);
 }

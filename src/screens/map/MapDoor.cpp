@@ -20,6 +20,7 @@
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/widgets/InterractionBlocker.h"
+#include "ui/tutorials/MenuTutorials.h"
 
 REGISTER_COMPONENT(RegionSelect3D);
 REGISTER_COMPONENT(MapDoor);
@@ -172,6 +173,8 @@ void MapDoor::StartFader() {
 }
 
 void MapDoor::StartReward() {
+    if (!mOnRewardGrantedCallback)  // The player stays on the map.
+        mOnRewardGrantedCallback = MenuTutorials::GetTutoForRewardList(mUnlockReward.get());
     const auto finish = [door = Ref(this), then = std::exchange(mOnRewardGrantedCallback, {})] {
         if (door && std::exchange(door->mIsUnlocking, false) && then)
             then();

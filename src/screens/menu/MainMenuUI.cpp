@@ -31,6 +31,8 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Strings.h"
+#include "ui/settings/SettingsUI.h"
+#include "devtools/DemoMode.h"
 
 REGISTER_COMPONENT(MainMenuUI);
 
@@ -132,15 +134,30 @@ void MainMenuUI::DisplayHideAll() {
         SetShown(panel, false);
 }
 
+bool MainMenuUI::ShowsStartScreen() const {
+    return mMainMenu_Panel_StartGame && mMainMenu_Panel_StartGame->IsActive();
+}
+
+void MainMenuUI::LeadSettingsBackTo(void (MainMenuUI::*screen)()) {
+    if (!mMainMenu_Panel_Settings)
+        return;
+    if (auto* settings = mMainMenu_Panel_Settings->GetComponentInChildren<SettingsUI>(SceneObject::Search::All))
+        settings->mActionExitSettings = Later(screen);
+}
+
 void MainMenuUI::DisplayStartMainMenu() {
     DisplayHideAll();
+    LeadSettingsBackTo(&MainMenuUI::FadeToMainMenu);
     SetShown(mMainMenu_Panel_StartGame, true);
     SetShown(mMainMenu_DemoInfo, GameManager::IsDemoMode());
 }
 
 void MainMenuUI::DisplaySelect3DLevel() {
     DisplayHideAll();
+    LeadSettingsBackTo(&MainMenuUI::FadeBackToMap);
     SetShown(mMainMenu_Text_DemoInactivity, GameManager::IsDemoMode());
+    if (mMainMenu_Text_DemoInactivity && GameManager::IsDemoMode())
+        DemoMode::sObjectToUpdateWithText = &mMainMenu_Text_DemoInactivity->GetTransform();
     SetShown(mMainMenu_Panel_3DLevelsSelect, true);
     if (mMainMenu_Container_3DLevelsSelect) {
         SetShown(mMainMenu_Container_3DLevelsSelect, true);

@@ -21,6 +21,8 @@ public:
     /// The region of the level that was launched from the map. While it is set, the menu opens on the map.
     static inline std::string sRegionSelected;
 
+    bool ShowsStartScreen() const;
+
     // These switch at once.
     void DisplayHideAll();
     void DisplayStartMainMenu();
@@ -69,6 +71,8 @@ private:
     void SetUpWebButton();
     void OnBackKey();
     void UncoverMap();
+    void LeadSettingsBackTo(void (MainMenuUI::*screen)());
+    void FadeBackToMap() { FadeTo3DLevelsSelect(false); }
 
     Ref<SceneObject> mMainMenu_Panel_StartGame;
     Ref<SceneObject> mMainMenu_Panel_Settings;

@@ -10,6 +10,7 @@
 #include "services/notifications/NotificationTracker.h"
 #include "services/notifications/TextUtils.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/tutorials/MenuTutorials.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool ShowInMenu(bool chest) {
     dialogs->CloseAllDialogs();
     if (chest)
         dialogs->CreateAndShowChestDialog(true);
-    else
+    else if (!MenuTutorials::TriggerArcadeTuto())
         dialogs->OpenInfiniteModeDialog();
     return true;
 }

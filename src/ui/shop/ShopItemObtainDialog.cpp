@@ -15,6 +15,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Strings.h"
 #include "ui/widgets/InterractionBlocker.h"
+#include "ui/tutorials/MenuTutorials.h"
 
 REGISTER_COMPONENT(ShopItemObtainDialog);
 
@@ -110,6 +111,7 @@ void ShopItemObtainDialog::OnFrame() {
 void ShopItemObtainDialog::Advance() {
     if (!mShown || mIndex >= mRewards.size())
         return;
+    MenuTutorials::SetUIDestinationForItem(mRewards[mIndex].get(), GetObject().Parent(), mImage->GetTransform().Position());
     if (mRewards[mIndex]->mMoveToUI)
         mItemVisualLayoutGroup->SetAlpha(0);
     if (++mIndex == mRewards.size()) {
