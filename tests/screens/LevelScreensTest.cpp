@@ -36,17 +36,6 @@ using testing::IsEmpty;
 
 namespace {
 
-/// The commands of vantrel-drive, with ";" between them.
-void Script(TestGame& game, const std::string& script) {
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line, ';');)
-        try {
-            Obey(game, line);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(line + ": " + error.what());
-        }
-}
-
 class LevelScreens : public testing::Test, public TestGame {
 protected:
     explicit LevelScreens(bool withEnergy = false)

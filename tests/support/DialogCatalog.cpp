@@ -104,6 +104,7 @@ constexpr CatalogEntry ENTRIES[] = {
     {"Toast", [](Dialogs& dialogs) { dialogs.Toast(TextOf(Strings::service_not_available_at_the_moment), false, true); }},
     {"Ok", [](Dialogs& dialogs) { dialogs.ShowOkDialog(TextOf(Strings::action_need_internet)); }},
     {"YesNo", [](Dialogs&) { Dialogs::ShowYesNoDialog(TextOf(Strings::want_to_recover_more_recent_cloud_save), {}, {}, true); }},
+    {"ResetSave", [](Dialogs&) { Dialogs::ShowYesNoDialog(TextOf(Strings::settings_reset_save), {}, {}, true); }},
     {"Terms", ShowTerms},
     {"Age", [](Dialogs& dialogs) { dialogs.CreateAndShowAgeSelectDialog({}); }},
     {"Rating", [](Dialogs& dialogs) { dialogs.InviteToRate(); }},

@@ -9,6 +9,10 @@
 #include "support/DialogTest.h"
 #include "support/WorldLevels.h"
 #include "ui/localization/LocalizationManager.h"
+#include "core/GameManager.h"
+#include "support/Progress.h"
+#include "support/drive/Commands.h"
+#include "ui/tutorials/DialogSystemManager.h"
 
 namespace {
 
@@ -76,6 +80,29 @@ protected:
 
 TEST_F(EveryDialog, FitsInEveryLanguageAndWindow) {
     CheckAll();
+}
+
+TEST_F(EveryDialog, TheMenusSettingsAndConversationsFitToo) {
+    CompleteUpTo("Wood_Start", false);
+    GameManager::sInstance->CloudInit({});
+    for (const LocalizationManager::SupportedLanguage& language : LocalizationManager::GetSupportedLanguage()) {
+        SCOPED_TRACE(language.mIso2);
+        LocalizationManager::ChangeLanguage(language.mIso2, true);
+        mGame.LoadScene("Menu");
+        mGame.Wait(2);
+        for (const char* id : {"ArcadeTuto", "MapTuto"}) {
+            DialogSystemManager::sInstance->ShowDialog(id);
+            for (const char* box : {"LeftBox", "RightBox"}) {
+                mGame.Wait(0.5);
+                ExpectToFit(mGame.Find(box));
+                mGame.Click({10, 10});
+            }
+        }
+        Script(mGame, "tap Top/Settings; wait 1.5");
+        ExpectToFit(mGame.Find("SettingsScreen/Sheet"));
+        Script(mGame, "tap About; wait 1.5");
+        ExpectToFit(mGame.Find("Sheet/Credits"));
+    }
 }
 
 TEST_F(EveryDialog, TheLevelsOwnScreensFitToo) {

@@ -68,6 +68,10 @@ void LocalGamesService::Authenticate(Done done) {
     ThePlatform().answers.Post([done, this] { done(Attempt(SIGN_IN, [this] { SignIn(); })); });
 }
 
+bool LocalGamesService::IsOnline() const {
+    return !ThePlatform().configuration.Text("gamesService.folder").empty();
+}
+
 void LocalGamesService::SignIn() {
     const std::string folder = ThePlatform().configuration.Text("gamesService.folder");
     if (folder.empty())

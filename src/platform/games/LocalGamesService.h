@@ -15,7 +15,7 @@ public:
     void Activate(bool debugLog) override { mDebugLog = debugLog; }
     void Authenticate(Done done) override;
     bool IsAuthenticated() const override { return !mUser.id.empty(); }
-    bool IsOnline() const override { return IsAuthenticated(); }
+    bool IsOnline() const override;  ///< There is a service to sign in to.
     User LocalUser() const override { return mUser; }
 
     void Open(const std::string& name, ConflictRule rule, Reply<SavedGame> reply) override;

@@ -60,6 +60,7 @@ void SettingsUI::Describe(Fields& fields) {
     FIELD(mCloudButton);
     FIELD(mSyncButton);
     FIELD(mCloudImage);
+    FIELD(mSyncImage);
     FIELD(mCloud_Android_LoginSprt);
     FIELD(mCloud_Android_AchievementsSprt);
     FIELD(mNormalButton);
@@ -245,8 +246,7 @@ void SettingsUI::UpdateCloudIcons() {
     SetShown(mCloudButton, available);
     SetSprite(mCloudImage, signedIn ? mCloud_Android_AchievementsSprt : mCloud_Android_LoginSprt);
     SetShown(mSyncButton, available && signedIn);
-    if (mSyncButton)
-        SetSprite(mSyncButton->GetComponent<Image>(), GameManager::IsCloudSyncEnabled() ? mNormalButton : mDisabledButton);
+    SetSprite(mSyncImage, GameManager::IsCloudSyncEnabled() ? mNormalButton : mDisabledButton);
 }
 
 Routine SettingsUI::UpdateCloudButtonDelayed() {

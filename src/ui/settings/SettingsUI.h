@@ -115,7 +115,7 @@ private:
     Ref<Toggle> m30fps, mHideCtrl;
     Ref<Button> mButtonResetSave, mButtonRestartLevel, mRestoreIAPButton;
     Ref<Button> mCloudButton, mSyncButton;
-    Ref<Image> mCloudImage;
+    Ref<Image> mCloudImage, mSyncImage;
     std::shared_ptr<Sprite> mCloud_Android_LoginSprt, mCloud_Android_AchievementsSprt;
     std::shared_ptr<Sprite> mNormalButton, mDisabledButton;  // of the sync button
     Ref<InputField> mDevSettingsPasswordField;

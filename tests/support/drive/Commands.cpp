@@ -24,6 +24,8 @@
 #include "support/drive/Words.h"
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
+#include "devtools/DeveloperAccess.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -52,6 +54,13 @@ bool SwitchIn(Words& words) {
 void DragFrom(Vec2 from, TestGame& game, Words& words) {
     const Vec2 to = PointIn(words);
     words.AtEnd() ? game.Drag(from, to) : game.Drag(from, to, words.Number());
+}
+
+void HoldOn(TestGame& game, Words& words) {
+    const Vec2 point = game.PointOf(words.Word());
+    game.MouseDown(point);
+    game.Wait(words.Number());
+    game.MouseUp(point);
 }
 
 void PlayLevel(TestGame& game, Words& words) {
@@ -174,6 +183,7 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { game.Wait(words.Number()); }},
     {"tap", "NAME", "presses and releases on that object; fails if it is hidden, off screen or covered",
         [](TestGame& game, Words& words) { game.Tap(words.Rest()); }},
+    {"press", "NAME SECONDS", "the same, holding it for that long", HoldOn},
     {"swipe", "DIRECTION CELLS", "drags for a move: forward, backward, left or right; 1 or 2", SwipeAsTold},
     {"down", "X Y", "presses the mouse at a point, and keeps it down",
         [](TestGame& game, Words& words) { game.MouseDown(PointIn(words)); }},
@@ -221,6 +231,8 @@ constexpr Command COMMANDS[] = {
     {"take", "ID COUNT", "takes from one, but not energy", ChangeItem<-1>},
     {"spend", "POINTS", "uses up energy", SpendEnergy},
     {"consent", "", "answers the age and the terms, so that videos load", StartAds},
+    {"marker", "", "puts the developers' marker file in the data folder",
+        [](TestGame&, Words&) { ThePlatform().files.WriteText(EnterDevSettingsBtn::MARKER_FILE, ""); }},
     {"later", "SECONDS", "sets the device's date forward", SetDateLater},
     {"solve", "COUNT", "swipes through that many of the arcade's early levels", Solve},
     {"await", "NAME SECONDS", "waits until that object is active; fails if it takes longer", Await},
@@ -248,4 +260,14 @@ void Obey(TestGame& game, std::string_view line) {
     command->run(game, words);
     if (!words.AtEnd())
         throw std::runtime_error(fmt::format("\"{}\" is too much", words.Rest()));
+}
+
+void Script(TestGame& game, const std::string& script) {
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line, ';');)
+        try {
+            Obey(game, line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(line + ": " + error.what());
+        }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 class TestGame;
@@ -18,3 +19,6 @@ std::span<const Command> Commands();
 
 /// Obeys one line of a script. An empty line, or one that starts with "#", does nothing.
 void Obey(TestGame& game, std::string_view line);
+
+/// The same for several commands, with ";" between them.
+void Script(TestGame& game, const std::string& script);

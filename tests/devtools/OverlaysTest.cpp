@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "devtools/FPSDisplay.h"
+#include "devtools/Overlays.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/graphics/Text.h"
+#include "support/TestGame.h"
+
+TEST(FPSDisplay, NumbersAreWrittenIntoTheirSlots) {
+    const struct {
+        const char* pattern;
+        int slot, value;
+        const char* shown;
+    } cases[] = {{"{..}", 0, 60, " 60 "},       {"{..}", 0, 7, " 07 "}, {"{..}", 0, 120, " 20 "},
+                 {"{a}{b}", 1, 5, " a  5 "}, {"{}{a", 0, 5, "  {a"}, {"{a}", 1, 5, " a "}};
+    for (const auto& [pattern, slot, value, shown] : cases) {
+        FPSDisplay::MutableStringUpdater text(pattern);
+        text.Write(slot, value);
+        EXPECT_EQ(text.String(), shown) << pattern << " " << value;
+    }
+}
+
+TEST(FPSDisplay, ShowsTheRateOnlyWhenAskedTo) {
+    TestGame game({.scene = "Menu"});
+    game.Frames(2);
+    EXPECT_FALSE(game.Find("FrameRate").IsActive());
+    GameManager::sInstance->SetFPSDisplayEnable(true);
+    game.SetFrameRate(25);
+    game.Wait(3);
+    EXPECT_EQ(game.Find<Text>("FrameRate/Plate/Rate").GetText(), " 025 fps ");
+}
+
+TEST(TimeSaleSetter, NeverStopsTheGame) {
+    TestGame game;
+    SceneObject::Create("Buttons").AddComponent<TimeSaleSetter>();
+    game.Frames(3);
+    for (int press = 0; press < 11; ++press)
+        game.Tap("SLOW DOWN");
+    game.Tap("SPEED UP");
+    game.Frames();
+    EXPECT_NEAR(Time::Scale(), 0.2, 0.001);
+}
