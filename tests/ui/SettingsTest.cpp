@@ -20,9 +20,9 @@ namespace {
 const std::string OPEN = "complete Wood_Start off; scene Menu; wait 2; tap Top/Settings; wait 1.5;";
 const std::string ASK_FOR_PASSWORD = "marker; press Sheet/Panel/Title 3.2;";
 
-class Settings : public testing::Test, public TestGame {
+class SettingsScreen : public testing::Test, public TestGame {
 protected:
-    Settings() : TestGame({.scene = "Menu"}) {}
+    SettingsScreen() : TestGame({.scene = "Menu"}) {}
     void TearDown() override { EXPECT_THAT(Logged().Errors(), testing::IsEmpty()); }
 
     void Do(const std::string& script) { Script(*this, script); }
@@ -59,7 +59,7 @@ TEST(SettingsAcrossLaunches, VolumesQualityAndSaverModeLast) {
     });
 }
 
-TEST_F(Settings, EveryWayOutOfALevelsPanelSaves) {
+TEST_F(SettingsScreen, EveryWayOutOfALevelsPanelSaves) {
     Do("complete Wood_Start off; enter Wood_Meadow 1");
     for (const std::string way : {"tap Settings/Panel/Close", "tap Panel/Continue", "tap Panel/Restart", "key Escape"}) {
         const std::string before = SettingsFile();
@@ -68,14 +68,14 @@ TEST_F(Settings, EveryWayOutOfALevelsPanelSaves) {
     }
 }
 
-TEST_F(Settings, TheResetAsksFirst) {
+TEST_F(SettingsScreen, TheResetAsksFirst) {
     Do(OPEN + "tap Panel/Reset; wait 1; tap No; wait 1");
     EXPECT_GT(LevelsCompleted(), 0);
     Do("tap Panel/Reset; wait 1; tap Yes; wait 1");
     EXPECT_EQ(LevelsCompleted(), 0);
 }
 
-TEST_F(Settings, CloudSyncGoesOnAfterSigningInAndOffAfterAQuestion) {
+TEST_F(SettingsScreen, CloudSyncGoesOnAfterSigningInAndOffAfterAQuestion) {
     GameManager::SetCloudSyncEnabled(false, true);
     Do(OPEN + "inactive More/Sync; tap More/Profile; wait 0.2; tap More/Sync; wait 0.2");
     EXPECT_TRUE(GameManager::IsCloudSyncEnabled());
@@ -85,11 +85,11 @@ TEST_F(Settings, CloudSyncGoesOnAfterSigningInAndOffAfterAQuestion) {
     EXPECT_FALSE(GameManager::IsCloudSyncEnabled());
 }
 
-TEST_F(Settings, TheCreditsLeadBackToTheSettings) {
+TEST_F(SettingsScreen, TheCreditsLeadBackToTheSettings) {
     Do(OPEN + "tap About; wait 1.5; inactive Sheet/Panel; tap Credits/Back; wait 1.5; active Sheet/Panel");
 }
 
-TEST_F(Settings, TheDeveloperPanelNeedsTheMarkerFileAndThePassword) {
+TEST_F(SettingsScreen, TheDeveloperPanelNeedsTheMarkerFileAndThePassword) {
     Do(OPEN + "press Sheet/Panel/Title 3.2; inactive Password; inactive Sheet/Developer");
     Do("marker; press Sheet/Panel/Title 2.8; inactive Password");
     Do(ASK_FOR_PASSWORD + "tap Password; type tav; key Return; inactive Sheet/Developer");
@@ -98,14 +98,14 @@ TEST_F(Settings, TheDeveloperPanelNeedsTheMarkerFileAndThePassword) {
     EXPECT_FALSE(Logged().Contains("tavk") || Logged().Contains("TAVK"));
 }
 
-TEST_F(Settings, WithoutAPasswordOnlyADebugBuildGetsIn) {
+TEST_F(SettingsScreen, WithoutAPasswordOnlyADebugBuildGetsIn) {
     ThePlatform().configuration.Set(SettingsUI::PASSWORD_SETTING, std::string());
     Do(OPEN + ASK_FOR_PASSWORD + "tap Password; key Return; tap Password; type tavk; key Return; inactive Sheet/Developer");
     ThePlatform().device.isDebugBuild = true;
     Do("tap Sheet/Panel/Title; active Sheet/Developer");
 }
 
-TEST_F(Settings, TheLanguageChangesLive) {
+TEST_F(SettingsScreen, TheLanguageChangesLive) {
     OpenDeveloperPanel();
     const std::vector<std::string>& codes = Find<Dropdown>("Content/Language").Options();
     const auto french = std::ranges::find(codes, "FR") - codes.begin();
@@ -115,7 +115,7 @@ TEST_F(Settings, TheLanguageChangesLive) {
     EXPECT_EQ(Find<Text>("Panel/Music/Label").GetText(), "Musique");
 }
 
-TEST_F(Settings, TheDeveloperPanelCompletesTheWorldAndLoadsSaves) {
+TEST_F(SettingsScreen, TheDeveloperPanelCompletesTheWorldAndLoadsSaves) {
     OpenDeveloperPanel();
     Choose("LoadSave");  // Of an empty list.
     const int completed = LevelsCompleted();
@@ -131,7 +131,7 @@ TEST_F(Settings, TheDeveloperPanelCompletesTheWorldAndLoadsSaves) {
         EXPECT_TRUE(GameManager::GetUserdata()->GetAreaHasAlreadyBeenVisited(area.mId)) << area.mId;
 }
 
-TEST_F(Settings, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {
+TEST_F(SettingsScreen, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {
     OpenDeveloperPanel();
     GameManager::sInstance->CloudInit({});
     GameManager::SetCloudSyncEnabled(true, false);
