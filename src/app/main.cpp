@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Version.h"
+#include "devtools/DeveloperAccess.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/desktop/CurlHttp.h"
@@ -15,7 +16,6 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/OpenAlOutput.h"
 #include "platform/desktop/SystemClock.h"
-#include "devtools/DeveloperAccess.h"
 
 namespace {
 

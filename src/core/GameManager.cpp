@@ -5,6 +5,8 @@
 #include "core/serializer/SeriaLizer.h"
 #include "core/settings/PersistentSettings.h"
 #include "core/userdata/UserData_Global.h"
+#include "devtools/DemoMode.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Describe.h"
@@ -19,8 +21,6 @@
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "services/notifications/NotificationHelper.h"
 #include "services/store/PurchaseListener.h"
-#include "devtools/DemoMode.h"
-#include "engine/input/Input.h"
 
 namespace {
 

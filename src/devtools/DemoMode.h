@@ -2,8 +2,8 @@
 
 #include "engine/scene/Transform.h"
 
-/// The unattended demo for shows. Left alone, it plays the trailer on the start screen, and from anywhere else goes back
-/// there with a fresh save.
+/// The unattended demo for shows. Left alone, it plays the trailer on the start screen, and from anywhere else goes
+/// back there with a fresh save.
 class DemoMode {
 public:
     static constexpr float USUAL_INACTIVITY_DELAY = 60;

@@ -12,7 +12,7 @@ TEST(FPSDisplay, NumbersAreWrittenIntoTheirSlots) {
         const char* pattern;
         int slot, value;
         const char* shown;
-    } cases[] = {{"{..}", 0, 60, " 60 "},       {"{..}", 0, 7, " 07 "}, {"{..}", 0, 120, " 20 "},
+    } cases[] = {{"{..}", 0, 60, " 60 "},    {"{..}", 0, 7, " 07 "}, {"{..}", 0, 120, " 20 "},
                  {"{a}{b}", 1, 5, " a  5 "}, {"{}{a", 0, 5, "  {a"}, {"{a}", 1, 5, " a "}};
     for (const auto& [pattern, slot, value, shown] : cases) {
         FPSDisplay::MutableStringUpdater text(pattern);

@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "engine/input/Screen.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/Widgets.h"
@@ -7,11 +8,10 @@
 #include "screens/results/EndLevelDialogUIV2.h"
 #include "support/DialogCatalog.h"
 #include "support/DialogTest.h"
-#include "support/WorldLevels.h"
-#include "ui/localization/LocalizationManager.h"
-#include "core/GameManager.h"
 #include "support/Progress.h"
+#include "support/WorldLevels.h"
 #include "support/drive/Commands.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/tutorials/DialogSystemManager.h"
 
 namespace {

@@ -40,8 +40,9 @@ TEST(SettingsAcrossLaunches, VolumesQualityAndSaverModeLast) {
         TestGame game(launch);
         Script(game, OPEN);
         const EventLog events;
-        Script(game,
-               "pull Music/Slider 0.99 0.5; pull Sounds/Slider 0.01 0.5; tap Music/Mute; tap Quality/Medium; tap Saver");
+        Script(
+            game,
+            "pull Music/Slider 0.99 0.5; pull Sounds/Slider 0.01 0.5; tap Music/Mute; tap Quality/Medium; tap Saver");
         EXPECT_THAT(events.Lines(), testing::Contains(testing::HasSubstr("quality=")).Times(1));
         Script(game, "tap Sheet/Panel/Close; wait 1.5; active MapOverlay; inactive SettingsScreen");
     });
@@ -61,7 +62,8 @@ TEST(SettingsAcrossLaunches, VolumesQualityAndSaverModeLast) {
 
 TEST_F(SettingsScreen, EveryWayOutOfALevelsPanelSaves) {
     Do("complete Wood_Start off; enter Wood_Meadow 1");
-    for (const std::string way : {"tap Settings/Panel/Close", "tap Panel/Continue", "tap Panel/Restart", "key Escape"}) {
+    for (const std::string way :
+         {"tap Settings/Panel/Close", "tap Panel/Continue", "tap Panel/Restart", "key Escape"}) {
         const std::string before = SettingsFile();
         Do("tap OpenSettings; wait 1; inactive Panel/Reset; tap HidePad;" + way + "; wait 2; inactive Hud/Settings");
         EXPECT_NE(SettingsFile(), before) << way;
@@ -100,7 +102,8 @@ TEST_F(SettingsScreen, TheDeveloperPanelNeedsTheMarkerFileAndThePassword) {
 
 TEST_F(SettingsScreen, WithoutAPasswordOnlyADebugBuildGetsIn) {
     ThePlatform().configuration.Set(SettingsUI::PASSWORD_SETTING, std::string());
-    Do(OPEN + ASK_FOR_PASSWORD + "tap Password; key Return; tap Password; type tavk; key Return; inactive Sheet/Developer");
+    Do(OPEN + ASK_FOR_PASSWORD +
+       "tap Password; key Return; tap Password; type tavk; key Return; inactive Sheet/Developer");
     ThePlatform().device.isDebugBuild = true;
     Do("tap Sheet/Panel/Title; active Sheet/Developer");
 }
@@ -140,7 +143,8 @@ TEST_F(SettingsScreen, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {
     const auto ownFiles = [] {
         std::map<std::string, std::string> files;
         for (const auto& file : std::filesystem::recursive_directory_iterator(ThePlatform().files.Folder()))
-            if (const std::string path = file.path(); path.find("user_") != path.npos || path.find("GamesService") != path.npos)
+            if (const std::string path = file.path();
+                path.find("user_") != path.npos || path.find("GamesService") != path.npos)
                 files[path] = file.is_regular_file() ? ReadFile(path) : "";
         return files;
     };
@@ -150,7 +154,7 @@ TEST_F(SettingsScreen, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {
 
     Do("tap Developer/Back; inactive More/Profile; complete Wood_Start on; enter Wood_Meadow 1; key A");
     Do("wait 29; inactive Hud/DemoInactivity; wait 1.5; active Hud/DemoInactivity");
-    EXPECT_THAT(Find<Text>("Hud/DemoInactivity").GetText(), testing::HasSubstr("29"));
+    EXPECT_THAT(Find<Text>("Hud/DemoInactivity/Message").GetText(), testing::HasSubstr("29"));
     Do("key A; wait 0.1; inactive Hud/DemoInactivity; wait 59; expect scene \"Levels\"; wait 4; active StartScreen");
     EXPECT_EQ(LevelsCompleted(), 0);
 

@@ -30,7 +30,10 @@ TEST_F(Tutorials, AFirstMoveEndsTheLessonAlsoOnTheKeyboard) {
 TEST_F(Tutorials, AStuckPlayerIsHeldUntilTheHintButtonIsPressed) {
     OpenMap();
     GameManager::UpdateInventory("obj_PowerResource", 1, false, false);  // Or one would be offered first.
-    Do("enter Wood_Meadow 1; tap Respawn; wait 3; tap Respawn; wait 3; tap Respawn; wait 3; active HintTutorial");
+    Do("enter Wood_Meadow 1 S 0 0 E");
+    for (int tries = 1; tries < 4; ++tries)
+        Do("inactive HintTutorial; swipe right 1; wait 0.5; tap Respawn; wait 3");
+    Do("active HintTutorial");
     EXPECT_FALSE(TakesInput());
     EXPECT_THROW(Tap("OpenSettings"), std::runtime_error);
     Do("tap Game/Hint; wait 1; inactive HintTutorial; expect dialogs [\"HintLevelDialog\"]");

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
+#include "core/settings/PersistentSettings.h"
 #include "devtools/DemoMode.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
@@ -23,7 +24,6 @@
 #include "ui/Notch.h"
 #include "ui/SetShown.h"
 #include "ui/localization/LocalizationManager.h"
-#include "core/settings/PersistentSettings.h"
 
 REGISTER_COMPONENT(HUD);
 

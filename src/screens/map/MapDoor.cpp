@@ -19,8 +19,8 @@
 #include "ui/SetShown.h"
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/widgets/InterractionBlocker.h"
 #include "ui/tutorials/MenuTutorials.h"
+#include "ui/widgets/InterractionBlocker.h"
 
 REGISTER_COMPONENT(RegionSelect3D);
 REGISTER_COMPONENT(MapDoor);

@@ -38,7 +38,7 @@ void LanguageSettingUI::OnEnable() {
     }
     mWasDemoMode = true;
     const std::string_view language = LocalizationManager::GetSelectedLanguage().mIso2;
-    for (const auto& [toggle, code] : {std::pair{mEnToggle, "en"}, {mFrToggle, "fr"}, {mNlToggle, "nl"}})
+    for (const auto& [toggle, code] : {std::pair{mEnToggle, "EN"}, {mFrToggle, "FR"}, {mNlToggle, "NL"}})
         if (toggle)
             toggle->SetOn(language == code);
     SetShown(mLayout, true);

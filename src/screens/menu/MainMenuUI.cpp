@@ -6,6 +6,7 @@
 #include "core/scenes/LevelFader.h"
 #include "core/scenes/SceneLoading.h"
 #include "core/userdata/UserData_Global.h"
+#include "devtools/DemoMode.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Describe.h"
@@ -32,7 +33,6 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Strings.h"
 #include "ui/settings/SettingsUI.h"
-#include "devtools/DemoMode.h"
 
 REGISTER_COMPONENT(MainMenuUI);
 

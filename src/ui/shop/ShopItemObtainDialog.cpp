@@ -14,8 +14,8 @@
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Strings.h"
-#include "ui/widgets/InterractionBlocker.h"
 #include "ui/tutorials/MenuTutorials.h"
+#include "ui/widgets/InterractionBlocker.h"
 
 REGISTER_COMPONENT(ShopItemObtainDialog);
 
@@ -111,7 +111,8 @@ void ShopItemObtainDialog::OnFrame() {
 void ShopItemObtainDialog::Advance() {
     if (!mShown || mIndex >= mRewards.size())
         return;
-    MenuTutorials::SetUIDestinationForItem(mRewards[mIndex].get(), GetObject().Parent(), mImage->GetTransform().Position());
+    MenuTutorials::SetUIDestinationForItem(mRewards[mIndex].get(), GetObject().Parent(),
+                                           mImage->GetTransform().Position());
     if (mRewards[mIndex]->mMoveToUI)
         mItemVisualLayoutGroup->SetAlpha(0);
     if (++mIndex == mRewards.size()) {

@@ -21,7 +21,8 @@ void DialogCharacterData::Describe(Fields& fields) {
 
 std::shared_ptr<Sprite> DialogCharacterData::GetSpriteForFeeling(eFeeling feeling) const {
     for (const eFeeling wanted : {feeling, eFeeling::BASE})
-        if (const auto face = std::ranges::find(mExpressions, wanted, &FaceExpression::mType); face != mExpressions.end())
+        if (const auto face = std::ranges::find(mExpressions, wanted, &FaceExpression::mType);
+            face != mExpressions.end())
             return face->mSprite;
     return nullptr;
 }

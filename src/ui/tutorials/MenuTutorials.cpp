@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arcade/launch/BtnArcadeMode.h"
 #include "core/GameManager.h"
 #include "core/items/GameItem.h"
 #include "core/items/RewardList.h"
@@ -29,6 +30,7 @@ bool IsMapPiece(const RewardItemData* reward) {
 void MenuTutorials::Describe(Fields& fields) {
     FIELD(mMapButton);
     FIELD(mArcadeButton);
+    FIELD(mArcadeButtonScript);
     FIELD(mMoveToUiPrefab);
     FIELD(mMapButtonPos);
     OPERATION(TEST_ArcadeTuto);
@@ -48,6 +50,8 @@ bool MenuTutorials::Introduce(Button* button, std::string_view dialogId) {
 bool MenuTutorials::TriggerArcadeTuto() {
     if (!sInstance || !Introduce(sInstance->mArcadeButton, "ArcadeTuto"))
         return false;
+    if (sInstance->mArcadeButtonScript)
+        sInstance->mArcadeButtonScript->Hilight(true);
     return true;
 }
 

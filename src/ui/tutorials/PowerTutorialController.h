@@ -6,7 +6,8 @@
 class Canvas;
 class UiRect;
 
-/// Points a player who is stuck to the hint button, and covers everything else. `TutorialController` starts and ends it.
+/// Points a player who is stuck to the hint button, and covers everything else. `TutorialController` starts and ends
+/// it.
 class PowerTutorialController final : public TutorialOverlay {
 public:
     static inline Ref<PowerTutorialController> sInstance;

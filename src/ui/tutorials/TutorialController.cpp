@@ -158,7 +158,8 @@ void TutorialController::SetTutorialComplete() {
 }
 
 void TutorialController::StartSkipperTutorial() {
-    PowerTutorialController* hint = sInstance && !sInstance->mIsActive ? sInstance->mPowerTutorialController.Get() : nullptr;
+    PowerTutorialController* hint =
+        sInstance && !sInstance->mIsActive ? sInstance->mPowerTutorialController.Get() : nullptr;
     if (!hint || !LevelManager::instance())
         return;
     hint->Show();

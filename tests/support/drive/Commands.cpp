@@ -9,9 +9,11 @@
 #include "core/GameManager.h"
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
+#include "devtools/DeveloperAccess.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "screens/launch/LevelDialogUI.h"
 #include "services/ads/AdsManager.h"
 #include "support/ArcadePlay.h"
@@ -24,8 +26,6 @@
 #include "support/drive/Words.h"
 #include "ui/counters/UIResourcesValueManager.h"
 #include "ui/dialogs/Dialogs.h"
-#include "devtools/DeveloperAccess.h"
-#include "platform/Platform.h"
 
 namespace {
 
