@@ -29,8 +29,7 @@ TEST_F(Tutorials, AFirstMoveEndsTheLessonAlsoOnTheKeyboard) {
 
 TEST_F(Tutorials, AStuckPlayerIsHeldUntilTheHintButtonIsPressed) {
     OpenMap();
-    GameManager::UpdateInventory("obj_PowerResource", 1, false, false);  // Or one would be offered first.
-    Do("enter Wood_Meadow 1 S 0 0 E");
+    Do("enter Wood_Meadow 1 S 0 0* E");
     for (int tries = 1; tries < 4; ++tries)
         Do("inactive HintTutorial; swipe right 1; wait 0.5; tap Respawn; wait 3");
     Do("active HintTutorial");
