@@ -89,6 +89,12 @@ TEST_F(CloudSave, ADeclinedCopyIsLeftAloneAndNotOfferedAgain) {
     EXPECT_FALSE(IsOffered());
     EXPECT_EQ(mGame->Save().mCompletionPoints, 0);
     EXPECT_EQ(GemsInCloud(), 40);
+
+    SetFailing("read");
+    GameManager::SetCloudSyncEnabled(true, true);
+    GameManager::sInstance->CloudCheckPreviousSave(true, "", {});
+    Upload(1);
+    EXPECT_EQ(GemsInCloud(), 40) << "sync was switched on again, and the comparison failed";
 }
 
 TEST_F(CloudSave, AFailingServiceLosesNothing) {

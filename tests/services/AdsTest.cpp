@@ -8,11 +8,14 @@
 #include "platform/Platform.h"
 #include "platform/ads/LocalAds.h"
 #include "presentation/audio/AudioManager.h"
+#include "services/ads/AdvertisingId.h"
 #include "services/ads/RewardedAdButton.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/GDPR_ConsentForm.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "support/LevelPlay.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/offers/InternalAdsDialog.h"
 
 namespace {
 
@@ -46,6 +49,16 @@ protected:
     void CloseCard() {
         mGame.Tap("CloseAd");
         mGame.Frames(4);
+    }
+
+    /// Closes the offer that is open, as the back key does, and answers its name. Empty when there is none.
+    std::string LeaveOffer() {
+        std::string name;
+        for (const auto& child : Dialogs::sInstance->GetObject().Children())
+            if (const auto* offer = child->GetComponent<InternalAdsDialog>(); offer && offer->IsShown())
+                name = child->Name();
+        Dialogs::CloseVisibleDialog();
+        return name;
     }
 
     RewardedAdButton& AddVideoButton(std::string_view type) {
@@ -127,6 +140,60 @@ TEST_F(Ads, ABreakContinuesAtOnceWhenNothingIsDueOrTheAdFails) {
     GameManager::sInstance->mAdsEnabled = false;
     EXPECT_FALSE(Break());
     EXPECT_EQ(mContinued, 4);
+}
+
+TEST_F(Ads, TheFirstBreakThatIsDueAsksForSupportAndThenGoesOnToItsAd) {
+    ThePlatform().settings.SetInt("supportDevShown", 0);
+    Answer(30);
+    AdsData::GetAdsData().IncreasePoint(AdsManager::sInstance->PointsNeeded());
+    EXPECT_FALSE(Break(false));
+    mGame.Wait(0.5);
+    mGame.Tap("SupportDevAd/Panel/Continue");
+    mGame.Frames(4);
+    ASSERT_EQ(Network().CurrentCard(), Card::Interstitial);
+    EXPECT_EQ(mContinued, 0);
+    CloseCard();
+    EXPECT_EQ(mContinued, 1);
+
+    AdsData::GetAdsData().IncreasePoint(AdsManager::sInstance->PointsNeeded());
+    EXPECT_TRUE(Break(false)) << "only the first break of an installation asks";
+}
+
+TEST_F(Ads, SupportIsAskedForOnceAtEachListedLevel) {
+    const struct {
+        int completed;
+        const char* offer;
+    } breaks[] = {{24, ""}, {25, "SupportDevAd"}, {25, ""}, {25, ""}, {59, ""}, {60, "SupportDevAd"}};
+    for (int count = 0; const auto& [completed, offer] : breaks) {
+        GameManager::GetUserdata()->mAreaMain.mTmpNbTotalLevelCompleted = completed;
+        Break(false);
+        EXPECT_EQ(LeaveOffer(), offer) << completed;
+        EXPECT_EQ(mContinued, ++count) << completed;
+    }
+}
+
+TEST_F(Ads, WithoutAnInterstitialTheGameOffersWhatThePlayerLacks) {
+    ThePlatform().configuration.Set("ads.fillInterstitials", false);
+    Answer(30);
+    GameManager::UpdateInventory("skin_Pirate", 1, true, false);
+    for (int count = 0; count < 20; ++count) {
+        AdsData::GetAdsData().IncreasePoint(AdsManager::sInstance->PointsNeeded());
+        EXPECT_FALSE(Break(false));
+        EXPECT_EQ(mContinued, count);
+        EXPECT_EQ(AdsData::GetAdsData().Points(), 0);
+        EXPECT_THAT(LeaveOffer(), testing::AnyOf("SpecialOfferAd", "BigChestAd"));
+        EXPECT_EQ(mContinued, count + 1);
+    }
+}
+
+TEST_F(Ads, ANewAdvertisingIdIsStoredWithItsTrackingFlag) {
+    SettingsStore& settings = ThePlatform().settings;
+    settings.SetString(PLATFORM_ADVERTIZING_ID, "old");
+    settings.SetInt(PLATFORM_ADVERTIZING_ID_TRACKING_ALLOWED, 1);
+    GetAdvertisingID();
+    mGame.Frames(2);
+    EXPECT_THAT(settings.GetString(PLATFORM_ADVERTIZING_ID), testing::StartsWith("00000000-"));
+    EXPECT_EQ(settings.GetInt(PLATFORM_ADVERTIZING_ID_TRACKING_ALLOWED), 0);
 }
 
 TEST_F(Ads, TheOfferToBuyFollowsTheThirdInterstitial) {

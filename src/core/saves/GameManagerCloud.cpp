@@ -121,9 +121,9 @@ void GameManager::ManageNewSaveFromCloud(std::shared_ptr<UserData_Global> cloudS
     SettingsStore& settings = ThePlatform().settings;
     const bool askedBefore = settings.HasKey(PLAYER_PREF_CLOUD_LOAD_SAVE_CHECKED);
     const bool cloudIsRicher = &SelectWhichVersionToTake(*GetUserdata(), *cloudSave) == cloudSave.get();
-    const bool offersIt = cloudIsRicher && (!askedBefore || mCloudSyncEnabled);
-    sInitialCloudCheckDone_SaveToCloudAllowed = !offersIt;
-    if (!offersIt) {
+    // Not even over a copy that was declined: sync can be switched on again before the saves are next compared.
+    sInitialCloudCheckDone_SaveToCloudAllowed = !cloudIsRicher;
+    if (!cloudIsRicher || (askedBefore && !mCloudSyncEnabled)) {
         if (!silentNoUpdate && Dialogs::sInstance)
             Dialogs::sInstance->ShowOkDialog(
                 postMessage + LocalizationManager::GetString(Localization::Strings::local_savegame_up_to_date));

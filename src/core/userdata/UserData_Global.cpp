@@ -144,12 +144,14 @@ void UserData_Global::UnlockArea(const std::string& areaId, bool reinitLevels) {
     }
     VantrelAchievements::SetAchievement(*achievement);
     const RegionDefData* start = WorldDataList::Packaged().GetStartRegion(areaId);
-    if (start && !std::exchange(GetUserRegiondata(*start, true)->mIsUnlocked, true)) {
+    if (!start)
+        return;
+    if (!std::exchange(GetUserRegiondata(*start, true)->mIsUnlocked, true)) {
         SetAreaWaitingToAppearOnMap(areaId);
         GameManager::SaveUserData(false, true);
-        if (reinitLevels && Levels::sInstance)
-            Levels::sInstance->Init();
     }
+    if (reinitLevels && Levels::sInstance)
+        Levels::sInstance->Init();
 }
 
 bool UserData_Global::GetAreaWaitingToAppearOnMap(std::string_view areaId) const {

@@ -26,6 +26,7 @@ public:
     using OnLoad = std::function<void(std::optional<Ad>, const std::string& message)>;
     /// Empty when all went well.
     using OnError = std::function<void(const std::string& error)>;
+    using OnAdvertisingId = std::function<void(const std::string& id, bool trackingAllowed, const std::string& error)>;
 
     /// A showing ends with `closed` or with `failed`. A reward comes before the close.
     struct Showing {
@@ -41,6 +42,7 @@ public:
     virtual void SetVolume(float volume) = 0;
     virtual void Load(const AdRequest& request, OnLoad done) = 0;
     virtual void Show(Ad ad, Showing showing) = 0;
+    virtual void RequestAdvertisingId(OnAdvertisingId done) = 0;
 
     virtual void UpdateConsent(bool underAgeOfConsent, OnError done) = 0;
     virtual bool HasConsentForm() const = 0;

@@ -50,6 +50,10 @@ void LocalAds::CloseCard(bool watchedToTheEnd) {
     AnswerLater(showing.closed);
 }
 
+void LocalAds::RequestAdvertisingId(OnAdvertisingId done) {
+    AnswerLater(done, "00000000-0000-0000-0000-000000000000", false, "");
+}
+
 void LocalAds::UpdateConsent(bool underAgeOfConsent, OnError done) {
     mUnderAgeOfConsent = underAgeOfConsent;
     AnswerLater(done, "");

@@ -27,6 +27,7 @@ public:
     void SetVolume(float) override {}  // The cards are silent.
     void Load(const AdRequest& request, OnLoad done) override;
     void Show(Ad ad, Showing showing) override;
+    void RequestAdvertisingId(OnAdvertisingId done) override;  ///< All zeros, and never for tracking.
 
     void UpdateConsent(bool underAgeOfConsent, OnError done) override;
     bool HasConsentForm() const override { return mNeedsConsent; }
