@@ -98,7 +98,8 @@ private:
         const RegionDefData& region = *level.mParentRegion;
         const auto run = MoveCollection::LoadMovesCollectionFile(region.mParentArea->mId, region.mId, level.mId,
                                                                  level.mNbCollectibles);
-        ASSERT_TRUE(SwipeRun(mGame, run.value())) << level.GetLevelNamePath();
+        const bool isTutorial = Wins() == 0;  // It asks for a long press, which takes its time.
+        ASSERT_TRUE(SwipeRun(mGame, run.value(), !isTutorial)) << level.GetLevelNamePath();
     }
 
     bool UseTheMap() {

@@ -16,7 +16,7 @@ bool IsAtRest() {
 
 }  // namespace
 
-testing::AssertionResult SwipeRun(TestGame& game, const MoveCollection::LevelMoves& run) {
+testing::AssertionResult SwipeRun(TestGame& game, const MoveCollection::LevelMoves& run, bool onTime) {
     const std::shared_ptr<Level> level = LevelLoader::lastLoadedLevel();
     const auto clock = [&] { return level->GetElapsedTime(false); };
     const auto& made = MoveCollection::GetInstance().mLevelMoves.mMoves;
@@ -32,7 +32,7 @@ testing::AssertionResult SwipeRun(TestGame& game, const MoveCollection::LevelMov
         if (std::tie(made[index].mPreviousPos, made[index].mD, made[index].mI) !=
             std::tie(move.mPreviousPos, move.mD, move.mI))
             return testing::AssertionFailure() << "move " << index << " was another";
-        if (std::abs(clock() - move.mT) > TOLERANCE)
+        if (onTime && std::abs(clock() - move.mT) > TOLERANCE)
             return testing::AssertionFailure() << "move " << index << " came at " << clock() << ", not " << move.mT;
     }
     if (!game.WaitUntil([&] { return level->mCompleted; }, 1))
