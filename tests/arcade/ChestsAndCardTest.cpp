@@ -64,6 +64,16 @@ TEST_F(ArcadeShelf, AChestCostsThePriceShown) {
     EXPECT_EQ(HeldChests(), 1);
 }
 
+TEST_F(ArcadeShelf, ADoubleTapOnAReadyChestDoesNotBuyTheNext) {
+    Give(GameItemManager::GEM_ITEM_ID, 100);
+    OpenChestsWith(2, 0);
+    const Vec2 open = mGame.PointOf("Gold/Open");
+    mGame.Click(open);
+    mGame.Click(open);
+    EXPECT_EQ(HeldChests(), 1);
+    EXPECT_EQ(Gems(), 100);
+}
+
 TEST_F(ArcadeShelf, VideosOpenAHeldChestAndTheFreeOne) {
     OpenChestsWith(1, 18000);
     EXPECT_FALSE(Shows("FreeVideo"));

@@ -274,6 +274,14 @@ TEST_F(LevelScreens, ADoubleTapSkipsOneLevel) {
     Do("wait 2; expect level \"2\"");
 }
 
+TEST_F(LevelScreens, ADoubleTapPaysForOneSkip) {
+    Do("give obj_GemResource 50; enter Wood_Meadow 1; tap OpenSettings; wait 1.5; tap Panel/Skip; wait 0.5");
+    const Vec2 pay = PointOf("Pay");
+    Click(pay);
+    Click(pay);
+    Do("wait 2; expect gems 25; expect level \"8\"");
+}
+
 TEST_F(LevelScreens, APowerFiresOnThePressAndOnlyASuccessCostsAnItem) {
     Do("wear skin_Magnet; give obj_PowerResource 3; enter Wood_Meadow 1 S . . 0k . E; wait 1");
     const Vec2 button = PointOf("UsePower");
