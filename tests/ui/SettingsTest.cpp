@@ -169,4 +169,19 @@ TEST_F(SettingsScreen, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {
     EXPECT_EQ(CoreGame::SaveOnDisk()->mCompletionPoints, GameManager::GetUserdata()->mCompletionPoints);
 }
 
+TEST_F(SettingsScreen, ChangingTheDemoModeInALevelEndsTheLevel) {
+    const std::string toggleInTheLevel = "tap OpenSettings; wait 1; marker; press Settings/Panel/Title 3.2;"
+                                         "tap Password; type tavk; key Return; wait 0.2; tap DemoMode; wait 4;"
+                                         "expect scene \"Menu\";";
+    Do("complete Wood_Start off; enter Wood_Meadow 1");
+    const int completed = LevelsCompleted();
+    Do(toggleInTheLevel + "active StartScreen");
+    EXPECT_EQ(LevelsCompleted(), 0);
+
+    Do("enter Wood_Meadow 1; key A; wait 31; active Hud/DemoInactivity");
+    Do(toggleInTheLevel + "active MapOverlay");
+    EXPECT_FALSE(GameManager::IsDemoMode());
+    EXPECT_EQ(LevelsCompleted(), completed);
+}
+
 }  // namespace
