@@ -87,6 +87,13 @@ TEST_F(SettingsScreen, CloudSyncGoesOnAfterSigningInAndOffAfterAQuestion) {
     EXPECT_FALSE(GameManager::IsCloudSyncEnabled());
 }
 
+TEST_F(SettingsScreen, TheMenusBackKeyClosesTheQuestionThenGoesBackAStep) {
+    Do(OPEN + "tap Panel/Reset; wait 1; key Escape; wait 1; active SettingsScreen; expect dialogs []");
+    EXPECT_GT(LevelsCompleted(), 0);
+    Do("tap About; wait 1.5; key Escape; wait 1.5; active Sheet/Panel; active SettingsScreen");
+    Do("key Escape; wait 1.5; active MapOverlay; inactive SettingsScreen; expect dialogs []");
+}
+
 TEST_F(SettingsScreen, TheCreditsLeadBackToTheSettings) {
     Do(OPEN + "tap About; wait 1.5; inactive Sheet/Panel; tap Credits/Back; wait 1.5; active Sheet/Panel");
 }

@@ -113,9 +113,20 @@ void MainMenuUI::SetUpWebButton() {
 }
 
 void MainMenuUI::OnFrame() {
-    const bool inSettings = mMainMenu_Panel_Settings && mMainMenu_Panel_Settings->IsActive();
-    if (Input::WasPressed(Key::Escape) && !inSettings && !GameManager::IsDemoMode())
+    if (!Input::WasPressed(Key::Escape) || GameManager::IsDemoMode())
+        return;
+    if (mMainMenu_Panel_Settings && mMainMenu_Panel_Settings->IsActive())
+        SettingsBackKey();
+    else
         OnBackKey();
+}
+
+// As in a level: a question asked there closes first, then the screen goes back one step. It never asks to quit.
+void MainMenuUI::SettingsBackKey() {
+    if (Dialogs::CloseVisibleDialog() || LevelFader::isInFade())
+        return;
+    if (auto* settings = mMainMenu_Panel_Settings->GetComponentInChildren<SettingsUI>(SceneObject::Search::All))
+        settings->ExitSettings();
 }
 
 void MainMenuUI::OnBackKey() {
