@@ -177,9 +177,10 @@ TEST_F(SettingsScreen, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {
 }
 
 TEST_F(SettingsScreen, ChangingTheDemoModeInALevelEndsTheLevel) {
-    const std::string toggleInTheLevel = "tap OpenSettings; wait 1; marker; press Settings/Panel/Title 3.2;"
-                                         "tap Password; type tavk; key Return; wait 0.2; tap DemoMode; wait 4;"
-                                         "expect scene \"Menu\";";
+    const std::string toggleInTheLevel =
+        "tap OpenSettings; wait 1; marker; press Settings/Panel/Title 3.2;"
+        "tap Password; type tavk; key Return; wait 0.2; tap DemoMode; wait 4;"
+        "expect scene \"Menu\";";
     Do("complete Wood_Start off; enter Wood_Meadow 1");
     const int completed = LevelsCompleted();
     Do(toggleInTheLevel + "active StartScreen");
