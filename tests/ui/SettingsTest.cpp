@@ -91,6 +91,7 @@ TEST_F(SettingsScreen, TheMenusBackKeyClosesTheQuestionThenGoesBackAStep) {
     Do(OPEN + "tap Panel/Reset; wait 1; key Escape; wait 1; active SettingsScreen; expect dialogs []");
     EXPECT_GT(LevelsCompleted(), 0);
     Do("tap About; wait 1.5; key Escape; wait 1.5; active Sheet/Panel; active SettingsScreen");
+    Do(ASK_FOR_PASSWORD + "tap Password; type ab; key Escape; wait 1.5; active SettingsScreen");  // Only the field.
     Do("key Escape; wait 1.5; active MapOverlay; inactive SettingsScreen; expect dialogs []");
 }
 

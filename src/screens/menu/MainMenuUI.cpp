@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Describe.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/InputField.h"
 #include "level/flow/LevelManager.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Links.h"
@@ -122,8 +123,9 @@ void MainMenuUI::OnFrame() {
 }
 
 // As in a level: a question asked there closes first, then the screen goes back one step. It never asks to quit.
+// A field being typed in takes the key for itself.
 void MainMenuUI::SettingsBackKey() {
-    if (Dialogs::CloseVisibleDialog() || LevelFader::isInFade())
+    if (InputField::IsAnyEditing() || Dialogs::CloseVisibleDialog() || LevelFader::isInFade())
         return;
     if (auto* settings = mMainMenu_Panel_Settings->GetComponentInChildren<SettingsUI>(SceneObject::Search::All))
         settings->ExitSettings();
