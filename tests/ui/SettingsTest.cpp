@@ -62,6 +62,8 @@ TEST(SettingsAcrossLaunches, VolumesQualityAndSaverModeLast) {
 
 TEST_F(SettingsScreen, EveryWayOutOfALevelsPanelSaves) {
     Do("complete Wood_Start off; enter Wood_Meadow 1");
+    Do("tap OpenSettings; wait 1; marker; press Settings/Panel/Title 3.2; tap Password; type ab; key Escape; wait 1");
+    Do("active Hud/Settings; tap Settings/Panel/Close; wait 2");  // The key went to the field only.
     for (const std::string way :
          {"tap Settings/Panel/Close", "tap Panel/Continue", "tap Panel/Restart", "key Escape"}) {
         const std::string before = SettingsFile();
