@@ -110,6 +110,26 @@ TEST_F(EditorFiles, BadFilesAndNamesLeaveTheMapAndTheDiskAlone) {
                 ElementsAre("broken", "huge", "levelList", "old/one"));
 }
 
+TEST_F(EditorFiles, ALevelFromASubFolderIsSavedAndPlayedAgainAfterATestPlay) {
+    mGame.WriteAsset("Resources/LevelsDatas/Mine/old/one.json", LevelSketch({"S 0 E"}).Text());
+    Panel().SelectRegion("Mine");
+    Tap("LoadLevelMenu");
+    Tap("old/one.json");
+    for (int round = 0; round < 2; ++round) {
+        Tap("TestPlay");
+        ASSERT_TRUE(mGame.WaitUntil([] { return LevelManager::ReadyLevel() != nullptr; })) << round;
+        mGame.Press(Key::Escape);
+        ASSERT_TRUE(mGame.WaitUntil([] { return Scenes::ActiveName() == "LevelEditor"; })) << round;
+        mGame.Frames(2);
+    }
+    Place("IceTool", 1);
+    Tap("Save");
+    Map().GenerateMap(false);
+    Panel().LoadLevel("old/one");
+    EXPECT_EQ(FirstRow(), "S I E");
+    EXPECT_THAT(mGame.Logged().Errors(), testing::IsEmpty());
+}
+
 TEST_F(EditorFiles, AnUnfinishedLevelIsSavedAsItIsAndNotPlayed) {
     LevelSketch sketch({"0 S E"});
     sketch.mData.mWeight = 3;
