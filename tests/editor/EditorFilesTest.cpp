@@ -171,7 +171,8 @@ TEST_F(EditorMonkey, RandomEditsLeaveNoLinkToWhatIsGone) {
         "ArrivalTool",    "KeyTool",   "SpawnTool", "ExitTool",       "ArrowTool",    "ShiftXUp",   "ShiftYUp",
         "ShiftZDown",     "GroupLeft", "FloorUp",   "FloorDown",      "ShowLinks",    "MirrorY",    "TurnLeft",
         "MoveXRight",     "Truncate",  "Candy",     "theme : Default"};
-    RandomStream chance(5);
+    // --gtest_random_seed=N plays another round of edits.
+    RandomStream chance(5 + GTEST_FLAG_GET(random_seed));
     const auto pick = [&](const auto& list) { return list[chance.Range(0, static_cast<int>(std::size(list)))]; };
     const auto anyCell = [&] { return pick(Map().mCells)->mPos; };
 
