@@ -42,6 +42,7 @@ public:
 
 private:
     std::string GetlevelPath() const { return LEVELS_PATH + mSelectedRegionFolder + "/"; }
+    static std::filesystem::path GetTempFullPath();
     void CheckExistingRegions();
     void CheckExistingLevels();
     void DrawRegionMenu();
