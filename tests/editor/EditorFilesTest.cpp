@@ -8,6 +8,8 @@
 #include "engine/widgets/controls/InputField.h"
 #include "level/flow/LevelLoader.h"
 #include "platform/Platform.h"
+#include "platform/desktop/Folders.h"
+#include "platform/storage/Files.h"
 #include "support/EditorDesk.h"
 
 using testing::ElementsAre;
@@ -149,15 +151,40 @@ TEST_F(EditorFiles, AnUnfinishedLevelIsSavedAsItIsAndNotPlayed) {
     EXPECT_EQ(Map().mMaxWeight, 9);
 }
 
+// Through the panel, from the file to the file. The file may differ in the order of its lists, in an empty list that
+// is left out, in angles brought into 0 to 360 and in the ids of the spawn and the exit, which nothing names.
 TEST_F(EditorFiles, EveryShippedLevelComesOutAsItWentIn) {
+    const auto essence = [](const std::string& text) {
+        nlohmann::json level = nlohmann::json::parse(text);
+        for (const char* place : {"spawn", "exit"})
+            if (level.contains(place))
+                level[place].erase("id");
+        if (level.contains("enviro"))
+            for (auto& item : level["enviro"])
+                for (const char* angle : {"rx", "ry", "rz"})
+                    item[angle] = RoundToInt(Repeat(item[angle].template get<float>(), 360)) % 360;
+        for (const char* list : {"cells", "collectibles", "enviro"}) {
+            if (level.contains(list) && level[list].empty())
+                level.erase(list);
+            else if (level.contains(list))
+                std::sort(level[list].begin(), level[list].end());
+        }
+        return level;
+    };
+    const Files shipped(AssetsFolder() / "Resources/LevelsDatas");
     const std::vector<std::string> paths = AssetFolder::ListNames("Resources/LevelsDatas", ".json");
-    ASSERT_FALSE(paths.empty());
+    ASSERT_GT(paths.size(), 200);
     for (const std::string& path : paths) {
-        const LevelJson file = LevelLoader::LoadJsonFromResources(path).value();
-        ASSERT_TRUE(Map().GenerateMapFromJson(file)) << path;
-        EXPECT_EQ(Essence(ParseLevelJson(Map().Export())), Essence(file)) << path;
+        const std::filesystem::path file(path);
+        const std::string name = file.lexically_relative(*file.begin()).string();
+        Panel().SelectRegion(file.begin()->string());
+        Panel().LoadLevel(name);
+        ASSERT_TRUE(Panel().SaveLevel(name, false)) << path;
+        const std::string saved = Files(AssetFolder::Topmost()).ReadText("Resources/LevelsDatas/" + path + ".json");
+        EXPECT_EQ(essence(saved), essence(shipped.ReadText(path + ".json"))) << path;
         mGame.Frames();
     }
+    EXPECT_THAT(mGame.Logged().Errors(), testing::IsEmpty());
 }
 
 using EditorMonkey = EditorDesk;
