@@ -1,8 +1,7 @@
 #pragma once
 
-#include <filesystem>
-
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>

@@ -112,6 +112,24 @@ TEST_F(EditorFiles, BadFilesAndNamesLeaveTheMapAndTheDiskAlone) {
                 ElementsAre("broken", "huge", "levelList", "old/one"));
 }
 
+TEST_F(EditorFiles, TheArrowsGoRoundTheFolder) {
+    for (const char* row : {"S 0 E", "S . E", "S I E"})
+        mGame.WriteAsset(fmt::format("Resources/LevelsDatas/Mine/{}.json", row[2] == '0'   ? "a"
+                                                                           : row[2] == '.' ? "b"
+                                                                                           : "c"),
+                         LevelSketch({row}).Text());
+    Panel().SelectRegion("Mine");
+    Tap("LoadLevelMenu");
+    Tap("a.json");
+    Tap("Close");
+    const std::pair<const char*, const char*> steps[] = {
+        {"<<", "S I E"}, {"<<", "S . E"}, {">>", "S I E"}, {">>", "S 0 E"}};
+    for (const auto& [arrow, row] : steps) {
+        Tap(arrow);
+        EXPECT_EQ(FirstRow(), row) << arrow;
+    }
+}
+
 TEST_F(EditorFiles, ALevelFromASubFolderIsSavedAndPlayedAgainAfterATestPlay) {
     mGame.WriteAsset("Resources/LevelsDatas/Mine/old/one.json", LevelSketch({"S 0 E"}).Text());
     Panel().SelectRegion("Mine");

@@ -214,7 +214,8 @@ bool EditorLoadLevelUI::SaveLevel(const std::string& levelName, bool tempFolder)
     } catch (const FileError& error) {
         return refuse(fmt::format("export failed : {}", error.what()));
     }
-    Editing::Report("level exported here : " + (tempFolder ? GetTempFullPath() / name : files.Folder() / file).string());
+    Editing::Report("level exported here : " +
+                    (tempFolder ? GetTempFullPath() / name : files.Folder() / file).string());
     if (!map->mSpawnPos || !map->mExitPos)
         Editing::ReportWarning("saved, but it cannot be played until it has a spawn and an exit");
     return true;

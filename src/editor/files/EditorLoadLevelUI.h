@@ -21,7 +21,7 @@ public:
     static inline bool mIsTestingTimeAttack = false;
     static inline std::string mLevelNameContent;
     static inline int mCurrentLevelLoadedId = -1;  ///< In the list of levels; -1 until one has been picked.
-    static inline std::string mLoadedLevelName;     ///< As listed, so it may lie in a sub-folder.
+    static inline std::string mLoadedLevelName;    ///< As listed, so it may lie in a sub-folder.
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

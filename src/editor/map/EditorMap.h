@@ -152,7 +152,7 @@ private:
     std::vector<Ref<SceneObject>> mFloorParent;
     Ref<SceneObject> mEnviroContainer;
     std::shared_ptr<const PropertyDataList> mCopyProperties;  // the copied cell's own list
-    bool mCopyIsOfAnotherLevel = false;  // then its ids name nothing here, even where they exist
+    bool mCopyIsOfAnotherLevel = false;                       // then its ids name nothing here, even where they exist
     Int3 mMultiSelectorPosStart{}, mMultiSelectorPosEnd{};
     bool mGridIsVisible = true;
     bool mLinkVisibilityEnabled = false;
