@@ -32,13 +32,13 @@ public:
 
     /// It is told at once, and after each change.
     void SetListenerOnSelectionChanged(Listener listener) {
-        _mListenerOnSelectionChanged = std::move(listener);
+        mListenerOnSelectionChanged = std::move(listener);
         call_Listener_OnSelectionChanged();
     }
 
     void call_Listener_OnSelectionChanged() const {
-        if (_mListenerOnSelectionChanged)
-            _mListenerOnSelectionChanged(mListSelectedCell);
+        if (mListenerOnSelectionChanged)
+            mListenerOnSelectionChanged(mListSelectedCell);
     }
 
     const std::vector<T>& Items() const { return mListSelectedCell; }
@@ -139,5 +139,5 @@ private:
     Ref<SceneObject> mRowParent;
     std::vector<T> mListSelectedCell;  // The map empties it before it lets any cell go.
     Ref<EditorCell> mPreviousCellSelected;
-    Listener _mListenerOnSelectionChanged;
+    Listener mListenerOnSelectionChanged;
 };
