@@ -171,6 +171,10 @@ bool GameManager::consumeEnergy() const {
     return mConsumeEnergy && !mDemoMode && AnalyticsHelper::IsEnergyEnabled();
 }
 
+std::filesystem::path GameManager::sApplication_PersistentDataPath() {
+    return ThePlatform().files.Folder();
+}
+
 int64_t GameManager::GetCurrentUTCTimeStampInSeconds() {
     return ThePlatform().clock->UtcSeconds();
 }

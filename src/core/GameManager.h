@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ public:
     void CheckUserCountry();  ///< Looks it up, if the save has none.
 
     // Whole seconds since 1970.
+    static std::filesystem::path sApplication_PersistentDataPath();  ///< The platform's data folder.
     static int64_t GetCurrentUTCTimeStampInSeconds();
     static int64_t GetCurrentTimeStampInSeconds();  ///< On the local calendar.
     static int64_t GetTimeStampFromDateTime(std::chrono::system_clock::time_point date);

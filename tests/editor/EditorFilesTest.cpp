@@ -8,6 +8,8 @@
 #include "engine/widgets/controls/InputField.h"
 #include "level/flow/LevelLoader.h"
 #include "platform/Platform.h"
+#include "platform/desktop/Folders.h"
+#include "platform/storage/Files.h"
 #include "support/EditorDesk.h"
 
 using testing::ElementsAre;
@@ -110,6 +112,44 @@ TEST_F(EditorFiles, BadFilesAndNamesLeaveTheMapAndTheDiskAlone) {
                 ElementsAre("broken", "huge", "levelList", "old/one"));
 }
 
+TEST_F(EditorFiles, TheArrowsGoRoundTheFolder) {
+    for (const char* row : {"S 0 E", "S . E", "S I E"})
+        mGame.WriteAsset(fmt::format("Resources/LevelsDatas/Mine/{}.json", row[2] == '0'   ? "a"
+                                                                           : row[2] == '.' ? "b"
+                                                                                           : "c"),
+                         LevelSketch({row}).Text());
+    Panel().SelectRegion("Mine");
+    Tap("LoadLevelMenu");
+    Tap("a.json");
+    Tap("Close");
+    const std::pair<const char*, const char*> steps[] = {
+        {"<<", "S I E"}, {"<<", "S . E"}, {">>", "S I E"}, {">>", "S 0 E"}};
+    for (const auto& [arrow, row] : steps) {
+        Tap(arrow);
+        EXPECT_EQ(FirstRow(), row) << arrow;
+    }
+}
+
+TEST_F(EditorFiles, ALevelFromASubFolderIsSavedAndPlayedAgainAfterATestPlay) {
+    mGame.WriteAsset("Resources/LevelsDatas/Mine/old/one.json", LevelSketch({"S 0 E"}).Text());
+    Panel().SelectRegion("Mine");
+    Tap("LoadLevelMenu");
+    Tap("old/one.json");
+    for (int round = 0; round < 2; ++round) {
+        Tap("TestPlay");
+        ASSERT_TRUE(mGame.WaitUntil([] { return LevelManager::ReadyLevel() != nullptr; })) << round;
+        mGame.Press(Key::Escape);
+        ASSERT_TRUE(mGame.WaitUntil([] { return Scenes::ActiveName() == "LevelEditor"; })) << round;
+        mGame.Frames(2);
+    }
+    Place("IceTool", 1);
+    Tap("Save");
+    Map().GenerateMap(false);
+    Panel().LoadLevel("old/one");
+    EXPECT_EQ(FirstRow(), "S I E");
+    EXPECT_THAT(mGame.Logged().Errors(), testing::IsEmpty());
+}
+
 TEST_F(EditorFiles, AnUnfinishedLevelIsSavedAsItIsAndNotPlayed) {
     LevelSketch sketch({"0 S E"});
     sketch.mData.mWeight = 3;
@@ -129,15 +169,40 @@ TEST_F(EditorFiles, AnUnfinishedLevelIsSavedAsItIsAndNotPlayed) {
     EXPECT_EQ(Map().mMaxWeight, 9);
 }
 
+// Through the panel, from the file to the file. The file may differ in the order of its lists, in an empty list that
+// is left out, in angles brought into 0 to 360 and in the ids of the spawn and the exit, which nothing names.
 TEST_F(EditorFiles, EveryShippedLevelComesOutAsItWentIn) {
+    const auto essence = [](const std::string& text) {
+        nlohmann::json level = nlohmann::json::parse(text);
+        for (const char* place : {"spawn", "exit"})
+            if (level.contains(place))
+                level[place].erase("id");
+        if (level.contains("enviro"))
+            for (auto& item : level["enviro"])
+                for (const char* angle : {"rx", "ry", "rz"})
+                    item[angle] = RoundToInt(Repeat(item[angle].template get<float>(), 360)) % 360;
+        for (const char* list : {"cells", "collectibles", "enviro"}) {
+            if (level.contains(list) && level[list].empty())
+                level.erase(list);
+            else if (level.contains(list))
+                std::sort(level[list].begin(), level[list].end());
+        }
+        return level;
+    };
+    const Files shipped(AssetsFolder() / "Resources/LevelsDatas");
     const std::vector<std::string> paths = AssetFolder::ListNames("Resources/LevelsDatas", ".json");
-    ASSERT_FALSE(paths.empty());
+    ASSERT_GT(paths.size(), 200);
     for (const std::string& path : paths) {
-        const LevelJson file = LevelLoader::LoadJsonFromResources(path).value();
-        ASSERT_TRUE(Map().GenerateMapFromJson(file)) << path;
-        EXPECT_EQ(Essence(ParseLevelJson(Map().Export())), Essence(file)) << path;
+        const std::filesystem::path file(path);
+        const std::string name = file.lexically_relative(*file.begin()).string();
+        Panel().SelectRegion(file.begin()->string());
+        Panel().LoadLevel(name);
+        ASSERT_TRUE(Panel().SaveLevel(name, false)) << path;
+        const std::string saved = Files(AssetFolder::Topmost()).ReadText("Resources/LevelsDatas/" + path + ".json");
+        EXPECT_EQ(essence(saved), essence(shipped.ReadText(path + ".json"))) << path;
         mGame.Frames();
     }
+    EXPECT_THAT(mGame.Logged().Errors(), testing::IsEmpty());
 }
 
 using EditorMonkey = EditorDesk;
@@ -151,7 +216,8 @@ TEST_F(EditorMonkey, RandomEditsLeaveNoLinkToWhatIsGone) {
         "ArrivalTool",    "KeyTool",   "SpawnTool", "ExitTool",       "ArrowTool",    "ShiftXUp",   "ShiftYUp",
         "ShiftZDown",     "GroupLeft", "FloorUp",   "FloorDown",      "ShowLinks",    "MirrorY",    "TurnLeft",
         "MoveXRight",     "Truncate",  "Candy",     "theme : Default"};
-    RandomStream chance(5);
+    // --gtest_random_seed=N plays another round of edits.
+    RandomStream chance(5 + GTEST_FLAG_GET(random_seed));
     const auto pick = [&](const auto& list) { return list[chance.Range(0, static_cast<int>(std::size(list)))]; };
     const auto anyCell = [&] { return pick(Map().mCells)->mPos; };
 

@@ -127,6 +127,31 @@ TEST_F(EditorTools, TheClipboardOutlivesItsLevelButNotItsLinks) {
     PressWith(Key::LeftControl, Key::V);
     EXPECT_EQ(FirstRow(), "T S E");
     EXPECT_THAT(LinksFrom(0), testing::Not(testing::Contains(-1)));
+
+    // Nor to what bears the same id in another level.
+    for (const int x : {0, 2}) {
+        Open({"Ta Za Wb Wb S E"});
+        LevelSketch other({"0 0 Z W S E"});
+        other.At<CellPropertyElectricData>(2).mId = At(1).GetProperty(eType::Electric)->mId;
+        other.At<CellPropertyTwoWayTeleporterData>(3).mId = At(3).GetProperty(eType::TwoWayTeleport)->mId;
+        Click(x);
+        PressWith(Key::LeftControl, Key::C);
+        Open(other);
+        Click(0);
+        PressWith(Key::LeftControl, Key::V);
+        EXPECT_EQ(FirstRow(), x == 0 ? "T 0 Z W S E" : "W 0 Z W S E");
+        EXPECT_THAT(LinksFrom(0), IsEmpty()) << x;
+    }
+
+    // Rebuilding the same level keeps the clipboard's links.
+    Open({"Ta Za . S E"});
+    Click(0);
+    PressWith(Key::LeftControl, Key::C);
+    Tap("theme : Default");
+    Tap("Candy");
+    Click(2);
+    PressWith(Key::LeftControl, Key::V);
+    EXPECT_THAT(LinksFrom(2), ElementsAre(1));
 }
 
 TEST_F(EditorTools, WholeMapTransformsCarryEverythingButInventNothing) {
@@ -208,6 +233,16 @@ TEST_F(EditorTools, AMoveCarriesLinksLooksAndRoles) {
     Tap("Apply");
     EXPECT_EQ(FirstRow(), "W SW . . T E");
     EXPECT_THAT(LinksFrom(4), IsEmpty());
+
+    // A key that comes takes the place of a star on an empty slot.
+    Open({"0k . S E"});
+    At(1).AddStar();
+    SelectBox({0, 0, 0}, {0, 0, 0});
+    mGame.Press(Key::M);
+    Click(1);
+    mGame.Press(Key::Return);
+    EXPECT_EQ(FirstRow(), ". k S E");
+    EXPECT_EQ(Map().mCollectibles.size(), 1);
 }
 
 TEST_F(EditorTools, EveryChangeOfOperationCancelsTheLast) {

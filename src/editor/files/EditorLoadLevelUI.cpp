@@ -180,6 +180,10 @@ void EditorLoadLevelUI::LoadNextOrPreviousLevel(bool next) {
     LoadLevel(mExistingLevels[mCurrentLevelLoadedId]);
 }
 
+std::filesystem::path EditorLoadLevelUI::GetTempFullPath() {
+    return GameManager::sApplication_PersistentDataPath() / Relative(LEVELS_TEMP_PATH);
+}
+
 bool EditorLoadLevelUI::SaveLevelFromInputFieldWithReturn(bool temp) {
     if (mInputField)
         mLevelNameContent = mInputField->GetText();
@@ -200,17 +204,18 @@ bool EditorLoadLevelUI::SaveLevel(const std::string& levelName, bool tempFolder)
     if (!map)
         return refuse("export failed");
 
+    // The temporary copies go to the data folder, through its own layer.
     Files project(AssetFolder::Topmost());
     Files& files = tempFolder ? ThePlatform().files : project;
-    const std::string file = tempFolder
-                                 ? fmt::format("{}{}_{}.json", Relative(LEVELS_TEMP_PATH), levelName, FileTimeNow())
-                                 : Relative(GetlevelPath()) + levelName + ".json";
+    const std::string name = tempFolder ? fmt::format("{}_{}.json", levelName, FileTimeNow()) : levelName + ".json";
+    const std::string file = (tempFolder ? Relative(LEVELS_TEMP_PATH) : Relative(GetlevelPath())) + name;
     try {
         files.WriteText(file, map->Export());
     } catch (const FileError& error) {
         return refuse(fmt::format("export failed : {}", error.what()));
     }
-    Editing::Report("level exported here : " + (files.Folder() / file).string());
+    Editing::Report("level exported here : " +
+                    (tempFolder ? GetTempFullPath() / name : files.Folder() / file).string());
     if (!map->mSpawnPos || !map->mExitPos)
         Editing::ReportWarning("saved, but it cannot be played until it has a spawn and an exit");
     return true;

@@ -21,6 +21,7 @@ public:
     static inline bool mIsTestingTimeAttack = false;
     static inline std::string mLevelNameContent;
     static inline int mCurrentLevelLoadedId = -1;  ///< In the list of levels; -1 until one has been picked.
+    static inline std::string mLoadedLevelName;    ///< As listed, so it may lie in a sub-folder.
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -41,6 +42,7 @@ public:
 
 private:
     std::string GetlevelPath() const { return LEVELS_PATH + mSelectedRegionFolder + "/"; }
+    static std::filesystem::path GetTempFullPath();
     void CheckExistingRegions();
     void CheckExistingLevels();
     void DrawRegionMenu();
@@ -50,7 +52,6 @@ private:
     Ref<InputField> mInputField;
 
     std::string mSelectedRegionFolder;
-    std::string mLoadedLevelName;
     std::vector<std::string> mExistingRegions;
     std::vector<std::string> mExistingLevels;
     bool mRegionMenuOpen = false;

@@ -100,6 +100,7 @@ void EditorMap::GenerateMap(bool fromUISize) {
     if (!fromUISize) {
         Clear();
         BuildGrid(mSize);
+        mCopyIsOfAnotherLevel = true;
     } else if (const Int3 typed{NumberIn(mSizeXBtn), NumberIn(mSizeYBtn), NumberIn(mSizeZBtn)}; IsUsableSize(typed)) {
         Resize(typed);
     }

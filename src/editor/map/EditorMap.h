@@ -90,6 +90,7 @@ public:
 
     static std::set<int> IdsLinkedFrom(const EditorCell& cell);
     void RemoveAllLinksToProperty(int id);
+    static void DropLinksFrom(EditorCell& cell);  ///< Its switches' links, and where its teleporters lead.
     std::set<int> PropertyIds() const;
     void RemoveLinksToLost(const std::set<int>& formerIds);  ///< To those of them that no cell has now.
 
@@ -151,6 +152,7 @@ private:
     std::vector<Ref<SceneObject>> mFloorParent;
     Ref<SceneObject> mEnviroContainer;
     std::shared_ptr<const PropertyDataList> mCopyProperties;  // the copied cell's own list
+    bool mCopyIsOfAnotherLevel = false;                       // then its ids name nothing here, even where they exist
     Int3 mMultiSelectorPosStart{}, mMultiSelectorPosEnd{};
     bool mGridIsVisible = true;
     bool mLinkVisibilityEnabled = false;

@@ -57,6 +57,7 @@ bool EditorMap::GenerateMapFromJson(const LevelJson& mapObj) {
             throw LevelFileError("a property's id is out of range");
         if (IsUsableSize(level.mSize)) {
             Build(level);
+            mCopyIsOfAnotherLevel = true;
             return true;
         }
     } catch (const LevelFileError& error) {
@@ -133,7 +134,9 @@ std::string EditorMap::Export() const {
 }
 
 void EditorMap::Reload() {
+    const bool copyIsOfAnotherLevel = mCopyIsOfAnotherLevel;
     GenerateMapFromJson(*ExportToJson(false));
+    mCopyIsOfAnotherLevel = copyIsOfAnotherLevel;
 }
 
 void EditorMap::TestLevel() {

@@ -96,6 +96,13 @@ void EditorMap::RemoveAllLinksToProperty(int id) {
     UpdateMapLinksVisbility();
 }
 
+void EditorMap::DropLinksFrom(EditorCell& cell) {
+    for (SwitchPropertyData* trigger : cell.GetProperties<SwitchPropertyData>())
+        trigger->mLinkedSwitchData.clear();
+    for (int* destination : DestinationsOf(cell))
+        *destination = NO_LINK;
+}
+
 std::set<int> EditorMap::PropertyIds() const {
     std::set<int> ids;
     for (const EditorCell* cell : mCells)

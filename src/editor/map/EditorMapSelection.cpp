@@ -74,11 +74,16 @@ void EditorMap::UseClipboard() {
     EditorCell& cell = *mCellSelected;
     if (Input::WasPressed(Key::C) && cell.mHaveCell) {
         mCopyProperties = cell.ShareProperties();
+        mCopyIsOfAnotherLevel = false;
     } else if (Input::WasPressed(Key::V) && mCopyProperties && !mCopyProperties->empty()) {
         if (mCopyProperties == cell.ShareProperties())
             return;
         std::set<int> doubtful = PropertyIds();
-        EditLinksOf(cell, [&] { cell.PasteProperty(*mCopyProperties, false); });
+        EditLinksOf(cell, [&] {
+            cell.PasteProperty(*mCopyProperties, false);
+            if (mCopyIsOfAnotherLevel)
+                DropLinksFrom(cell);
+        });
         doubtful.merge(IdsLinkedFrom(cell));  // The clipboard may be older than the level.
         RemoveLinksToLost(doubtful);
     }

@@ -33,6 +33,7 @@ void EditorMultiEditor::Describe(Fields& fields) {
     FIELD(mLinkToToggleCleanupLink);
     DescribeSpikePanel(fields);
     fields.Operation<int>("OnOperationModeChanged", [this](int value) { ChangeOperationMode(Operation(value)); });
+    fields.Operation<int>("ForceChangeOperationMode", [this](int value) { ChangeOperationMode(Operation(value)); });
     fields.Operation<int>("OperationOffsetX", [this](int offset) { OperationOffset({offset, 0, 0}); });
     fields.Operation<int>("OperationOffsetY", [this](int offset) { OperationOffset({0, offset, 0}); });
     fields.Operation<int>("OperationOffsetZ", [this](int offset) { OperationOffset({0, 0, offset}); });

@@ -197,7 +197,11 @@ void EditorMultiEditor::ValidateMove() {
     }
 }
 
+// What it lands on is gone, also a key or a star on an empty slot.
 EditorCell* EditorMultiEditor::Land(const EditorCell& floating) const {
+    if (EditorCell* below = EditorMap::sInstance->GetCell(PlaceOf(floating));
+        below && EditorMap::sInstance->Contains(PlaceOf(floating)))
+        below->RemoveCollectible();
     EditorCell* landed = EditorMap::sInstance->ReplaceCellAt(PlaceOf(floating), floating);
     if (landed && floating.mCollectibleOnCell)
         landed->AddCollectible(floating.mCollectibleOnCell->mType);

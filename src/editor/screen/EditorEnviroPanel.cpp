@@ -34,14 +34,17 @@ void EditorEnviroPanel::Describe(Fields& fields) {
 void EditorEnviroPanel::OnCreate() {
     sInstance = this;
     Editing::DiscardChildren(mFolderBtnParent);
-    for (const std::string& folder : AssetFolder::ListFolders(SCENERY_FOLDER))
+    mEnviroFoldersNames = AssetFolder::ListFolders(SCENERY_FOLDER);
+    for (const std::string& folder : mEnviroFoldersNames)
         if (auto* button = MakeButton<EditorEnviroFolderBtn>("UI/EditorEnviroBtnFolder", folder, mFolderBtnParent))
             button->SetFolderName(folder);
 }
 
 void EditorEnviroPanel::SetFolder(const std::string& name) {
+    mCurrentFolder = name;
     Editing::DiscardChildren(mContentParent);
-    for (const std::string& item : AssetFolder::ListNames(SCENERY_FOLDER + name, ".json"))
+    mEnviroFilesNames = AssetFolder::ListNames(SCENERY_FOLDER + name, ".json");
+    for (const std::string& item : mEnviroFilesNames)
         if (auto* button = MakeButton<EditorEnviroBtn>("UI/EditorEnviroBtn", item, mContentParent))
             button->SetPrefabName(item, name);
 }

@@ -17,6 +17,9 @@ public:
 private:
     Ref<SceneObject> mContentParent;
     Ref<SceneObject> mFolderBtnParent;
+    std::optional<std::string> mCurrentFolder;
+    std::vector<std::string> mEnviroFilesNames;  // with the sub-folder they lie in, if any
+    std::vector<std::string> mEnviroFoldersNames;
 };
 
 class EditorEnviroFolderBtn : public Component {

@@ -127,8 +127,7 @@ void EditorUI::OnGui() {
 bool EditorUI::DecimalField(const char* label, TextBuffer& buffer, float& value) {
     if (!buffer)
         buffer = fmt::format("{}", value);
-    Gui::Label(label);
-    Gui::SameLine();
+    Gui::Label(label);  // The field goes under it, as the labels are long.
     const bool edited = Gui::TextField(label, *buffer) && !buffer->empty();
     if (edited)
         value = Editing::ReadDecimal(*buffer);

@@ -10,8 +10,12 @@
 #include "core/items/GameItemManager.h"
 #include "core/userdata/UserData_Global.h"
 #include "devtools/DeveloperAccess.h"
+#include "editor/files/EditorLevelTesterLoader.h"
+#include "editor/map/EditorMap.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "level/flow/LevelLoader.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "screens/launch/LevelDialogUI.h"
@@ -80,6 +84,58 @@ void EnterLevel(TestGame& game, Words& words) {
     for (std::string row; std::getline(sketch, row, '/');)
         rows.push_back(row);
     EnterWorldLevel(game, region, number, rows);
+}
+
+// The editor's tile of a cell lies half a cube below the cell's centre.
+void ClickCell(TestGame& game, Words& words) {
+    if (!EditorMap::sInstance || !Camera::Main())
+        throw std::runtime_error("this is not the editor");
+    Int3 cell;
+    for (int axis = 0; axis < 3; ++axis)
+        cell[axis] = static_cast<int>(words.Number());
+    if (!EditorMap::sInstance->Contains(cell))
+        throw std::runtime_error("the grid has no such cell");
+    std::string name = words.AtEnd() ? "left" : words.Word();
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    const std::optional<MouseButton> button = EnumFromName<MouseButton>(name);
+    if (!button)
+        throw std::runtime_error(fmt::format("there is no mouse button \"{}\"", name));
+    const Vec2 point = Camera::Main()->WorldToScreen(Vec3(cell) - WORLD_UP * 0.5f);
+    game.Send(MouseMoveEvent{point});
+    for (const bool down : {true, false})
+        game.Send(MouseButtonEvent{*button, down, point});
+    game.Frames(2);
+}
+
+// Two files of one level may differ in the order of their lists and in the ids of the spawn and the exit.
+nlohmann::json LevelEssence(const LevelJson& file) {
+    nlohmann::json level = nlohmann::json::parse(LevelData::FromJson(file, false).ToJson().dump());
+    for (const char* place : {"spawn", "exit"})
+        if (level.contains(place) && level[place].is_object())
+            level[place].erase("id");
+    for (const char* list : {"cells", "collectibles", "enviro"})
+        if (level.contains(list) && level[list].is_array())
+            std::sort(level[list].begin(), level[list].end());
+    return level;
+}
+
+void ExpectLevel(TestGame&, Words& words) {
+    const std::string where = words.Word();
+    const std::string asset = words.Rest();
+    const std::optional<LevelJson> file = LevelLoader::LoadJsonFromResources(asset);
+    if (!file)
+        throw std::runtime_error(fmt::format("there is no level {}", asset));
+    std::optional<LevelJson> level;
+    if (where == "editor" && EditorMap::sInstance)
+        level = EditorMap::sInstance->ExportToJson(false);
+    else if (where == "play" && EditorLevelTesterLoader::CarriedLevel())
+        level = *EditorLevelTesterLoader::CarriedLevel();
+    else if (where != "editor" && where != "play")
+        throw std::runtime_error(fmt::format("\"{}\" is neither editor nor play", where));
+    if (!level)
+        throw std::runtime_error(fmt::format("there is no level in {}", where));
+    if (LevelEssence(*level) != LevelEssence(*file))
+        throw std::runtime_error(fmt::format("it is not that level: {}", level->dump()));
 }
 
 template <int SIGN>
@@ -197,6 +253,10 @@ constexpr Command COMMANDS[] = {
         [](TestGame& game, Words& words) { DragFrom(PointIn(words), game, words); }},
     {"pull", "NAME X Y [SECONDS]", "drags from that object to a point",
         [](TestGame& game, Words& words) { DragFrom(game.PointOf(words.Word()), game, words); }},
+    {"cell", "X Y Z [BUTTON]", "clicks the editor's cell there, with the left button unless told: right, middle",
+        ClickCell},
+    {"matches", "editor|play LEVEL", "fails unless the editor's level, or the one on test play, is that level file",
+        ExpectLevel},
     {"key", "NAME", "presses and releases a key",
         [](TestGame& game, Words& words) { game.Press(KeyIn(words)); }},
     {"hold", "NAME", "holds a key down",
