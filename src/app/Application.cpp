@@ -9,6 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "platform/notifications/NotificationCentre.h"
@@ -61,9 +62,12 @@ void Application::Run() {
     mEngine.SetShowsFrames(true);
     double lastFrame = clock.Monotonic();
     double nextFrame = lastFrame;
+    bool firstFrame = true;
     while (!window.QuitRequested()) {
         const double now = clock.Monotonic();
         RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
+        if (std::exchange(firstFrame, false))
+            Log::Info("The first frame is on screen");
         if (mPaused && window.NeedsRepaint())
             Rendering::ShowFrame();
         // Counted from when the frame was due, so that oversleeping does not add up; but lost time is not made up for.
@@ -85,6 +89,7 @@ void Application::RunFrame(float seconds) {
     mEngine.RunFrame(seconds);
     if (!std::exchange(mHasHadFrame, true))
         mEngine.SendFocus(true);
+    TellOfNewScene();
     Mixer::Update();
     SaveSettingsNowAndThen();
 }
@@ -111,6 +116,14 @@ void Application::SetPaused(bool paused) {
         mEngine.SendPause(false);
         mEngine.SendFocus(true);
     }
+}
+
+// A scene has had its first frame once it is named here: from then on it takes input.
+void Application::TellOfNewScene() {
+    if (Scenes::ActiveName() == mRunningScene)
+        return;
+    mRunningScene = Scenes::ActiveName();
+    Log::Info("The scene \"{}\" runs", mRunningScene);
 }
 
 void Application::SaveSettingsNowAndThen() {

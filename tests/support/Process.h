@@ -27,6 +27,7 @@ public:
     std::optional<int> Wait(double seconds = 60);
     void Signal(int signal) const;
     double ProcessorSeconds() const;  ///< What its main thread has used so far.
+    double ResidentMiB() const;       ///< Of memory that it holds now.
 
     std::string Output() const { return ReadFile(mFolder / "stdout"); }
     std::string Errors() const { return ReadFile(mFolder / "stderr"); }
