@@ -34,8 +34,8 @@ void StartingTheGame(benchmark::State& state) {
         const TempFolder data;
         const SystemClock clock;
         Process game({Process::Built("vantrel"), "--data", data.Path()},
-                     {.environment = {display.Variable(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "LIBGL_ALWAYS_SOFTWARE=1",
-                                      "ALSOFT_DRIVERS=none"}});
+                     {.environment = {display.Variable(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                      "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_DRIVERS=none"}});
         const auto whenLogged = [&](std::string_view line) {
             if (!Eventually([&] { return game.Errors().find(line) != std::string::npos; }))
                 throw std::runtime_error("The game never logged: " + std::string(line) + "\n" + game.Errors());

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int ARENAS = 2;                       // the main thread's and one for all the others
+constexpr int ARENAS = 2;                      // the main thread's and one for all the others
 constexpr int SMALLEST_OWN_MAPPING = 1 << 18;  // bytes; larger blocks are mapped, and unmapped when freed
 
 }  // namespace
