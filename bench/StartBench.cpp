@@ -9,7 +9,7 @@ namespace {
 
 constexpr double SECONDS_TO_SETTLE = 3;
 
-/// A display of its own, large enough that the window keeps its 540x960.
+/// A display of its own, of the common desktop size, on which the window keeps its 540x960.
 class Display {
 public:
     Display() {
@@ -20,7 +20,7 @@ public:
     std::string Variable() const { return "DISPLAY=:" + std::to_string(std::stoi(mServer.Output())); }
 
 private:
-    Process mServer{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1600x24", "-noreset"}};
+    Process mServer{{"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-noreset"}};
 };
 
 /// The game as a player starts it the first time, in a window of 540x960 drawn in software: seconds from the start of

@@ -7,7 +7,9 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -36,6 +38,11 @@ Application::Application(uint64_t seed) {
     Random() = RandomStream(seeds.Bits());
     CosmeticRandom() = RandomStream(seeds.Bits());
     Rendering::SetSamples(DEFAULT_SAMPLES);
+    // Sprites are drawn for the largest canvas that this display can hold, and no sharper.
+    if (const Vec2 largest = ThePlatform().window->LargestSize(); largest.x > 0 && largest.y > 0) {
+        const Vec2 scale = largest / Canvas::REFERENCE_SIZE;
+        SpriteAtlas::Shared().SetSharpness(std::min(scale.x, scale.y));
+    }
     Scenes::SetOrder({FIRST_SCENE, "Menu", "Levels"});
 }
 
