@@ -2,7 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
+#include "core/settings/PersistentSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/graphics/Text.h"
 #include "platform/Log.h"
@@ -57,6 +59,17 @@ void DemoMode::SetEnabled(bool enabled) {
         GameManager::IncreaseUserDemoCounter();
     GameManager::ResetSavegameInMemory(true);
     ResetTimeInactivity();
+    if (Scenes::ActiveName() == "Levels")
+        LeaveTheLevel();
+}
+
+// The level under way was started with the other save, whose win it would record, and its HUD has registered no
+// countdown. The settings panel is left on the way, so it saves.
+void DemoMode::LeaveTheLevel() {
+    PersistentSettings::SaveSettings();
+    MainMenuUI::sRegionSelected.clear();
+    if (LevelFader::sInstance)
+        LevelFader::sInstance->fadeToLevel("Menu", true, nullptr);
 }
 
 void DemoMode::ResetTimeInactivity() {

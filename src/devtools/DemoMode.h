@@ -15,7 +15,7 @@ public:
     static inline float sMaxInactivityAcctractVideoM = 20;  ///< Seconds on the start screen before the trailer.
     static inline Ref<Transform> sObjectToUpdateWithText;   ///< The scene's text for the countdown.
 
-    /// Puts the player's save away for a fresh demo save, or takes it back.
+    /// Puts the player's save away for a fresh demo save, or takes it back. A level under way ends for the menu.
     static void SetEnabled(bool enabled);
 
     // In demo mode, one of these two in each frame.
@@ -28,6 +28,7 @@ private:
     static constexpr double NEVER = -1;
 
     static bool IsTimerRunning();
+    static void LeaveTheLevel();
 
     static inline double sLastTimeInputDetected = NEVER;
     static inline bool sWasPlayingVideo = false;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
@@ -29,6 +31,21 @@ TEST(FPSDisplay, ShowsTheRateOnlyWhenAskedTo) {
     game.SetFrameRate(25);
     game.Wait(3);
     EXPECT_EQ(game.Find<Text>("FrameRate/Plate/Rate").GetText(), " 025 fps ");
+}
+
+TEST(FPSDisplay, AFrameThatTookNoTimeIsLeftOut) {
+    TestGame game({.scene = "Menu"});
+    game.Frames(2);
+    GameManager::sInstance->SetFPSDisplayEnable(true);
+    const Text& rate = game.Find<Text>("FrameRate/Plate/Rate");
+    const std::string pattern = rate.GetText();
+    game.SetFrameRate(std::numeric_limits<int>::max());  // as near to no time as the clock goes
+    game.Frames(2);
+    EXPECT_EQ(FPSDisplay::sInstance->mLastFps, 0);  // No rate is worked out from it.
+    EXPECT_EQ(rate.GetText(), pattern);
+    game.SetFrameRate(50);
+    game.Wait(3);
+    EXPECT_EQ(rate.GetText(), " 050 fps ");
 }
 
 TEST(TimeSaleSetter, NeverStopsTheGame) {

@@ -62,6 +62,8 @@ TEST(SettingsAcrossLaunches, VolumesQualityAndSaverModeLast) {
 
 TEST_F(SettingsScreen, EveryWayOutOfALevelsPanelSaves) {
     Do("complete Wood_Start off; enter Wood_Meadow 1");
+    Do("tap OpenSettings; wait 1; marker; press Settings/Panel/Title 3.2; tap Password; type ab; key Escape; wait 1");
+    Do("active Hud/Settings; tap Settings/Panel/Close; wait 2");  // The key went to the field only.
     for (const std::string way :
          {"tap Settings/Panel/Close", "tap Panel/Continue", "tap Panel/Restart", "key Escape"}) {
         const std::string before = SettingsFile();
@@ -85,6 +87,14 @@ TEST_F(SettingsScreen, CloudSyncGoesOnAfterSigningInAndOffAfterAQuestion) {
     EXPECT_TRUE(GameManager::IsCloudSyncEnabled());
     Do("tap More/Sync; wait 1; tap Yes; wait 1");
     EXPECT_FALSE(GameManager::IsCloudSyncEnabled());
+}
+
+TEST_F(SettingsScreen, TheMenusBackKeyClosesTheQuestionThenGoesBackAStep) {
+    Do(OPEN + "tap Panel/Reset; wait 1; key Escape; wait 1; active SettingsScreen; expect dialogs []");
+    EXPECT_GT(LevelsCompleted(), 0);
+    Do("tap About; wait 1.5; key Escape; wait 1.5; active Sheet/Panel; active SettingsScreen");
+    Do(ASK_FOR_PASSWORD + "tap Password; type ab; key Escape; wait 1.5; active SettingsScreen");  // Only the field.
+    Do("key Escape; wait 1.5; active MapOverlay; inactive SettingsScreen; expect dialogs []");
 }
 
 TEST_F(SettingsScreen, TheCreditsLeadBackToTheSettings) {
@@ -167,6 +177,22 @@ TEST_F(SettingsScreen, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {
     Wait(1);
     EXPECT_EQ(LevelsCompleted(), completed);
     EXPECT_EQ(CoreGame::SaveOnDisk()->mCompletionPoints, GameManager::GetUserdata()->mCompletionPoints);
+}
+
+TEST_F(SettingsScreen, ChangingTheDemoModeInALevelEndsTheLevel) {
+    const std::string toggleInTheLevel =
+        "tap OpenSettings; wait 1; marker; press Settings/Panel/Title 3.2;"
+        "tap Password; type tavk; key Return; wait 0.2; tap DemoMode; wait 4;"
+        "expect scene \"Menu\";";
+    Do("complete Wood_Start off; enter Wood_Meadow 1");
+    const int completed = LevelsCompleted();
+    Do(toggleInTheLevel + "active StartScreen");
+    EXPECT_EQ(LevelsCompleted(), 0);
+
+    Do("enter Wood_Meadow 1; key A; wait 31; active Hud/DemoInactivity");
+    Do(toggleInTheLevel + "active MapOverlay");
+    EXPECT_FALSE(GameManager::IsDemoMode());
+    EXPECT_EQ(LevelsCompleted(), completed);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/controls/InputField.h"
 #include "level/grid/Level.h"
 #include "level/input/TouchController.h"
 #include "level/movement/GridMovementManager.h"
@@ -85,7 +86,7 @@ void LevelManager::OnFrame() {
 }
 
 void LevelManager::OnBackKey() const {
-    if (Dialogs::CloseVisibleDialog() || LevelFader::isInFade() || HUD::CloseSettings())
+    if (InputField::IsAnyEditing() || Dialogs::CloseVisibleDialog() || LevelFader::isInFade() || HUD::CloseSettings())
         return;
     if (mCurrentLevel && mCurrentLevel->mCompleted)
         HUD::BackToMainMenu();

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Describe.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/InputField.h"
 #include "level/flow/LevelManager.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Links.h"
@@ -113,9 +114,21 @@ void MainMenuUI::SetUpWebButton() {
 }
 
 void MainMenuUI::OnFrame() {
-    const bool inSettings = mMainMenu_Panel_Settings && mMainMenu_Panel_Settings->IsActive();
-    if (Input::WasPressed(Key::Escape) && !inSettings && !GameManager::IsDemoMode())
+    if (!Input::WasPressed(Key::Escape) || GameManager::IsDemoMode())
+        return;
+    if (mMainMenu_Panel_Settings && mMainMenu_Panel_Settings->IsActive())
+        SettingsBackKey();
+    else
         OnBackKey();
+}
+
+// As in a level: a question asked there closes first, then the screen goes back one step. It never asks to quit.
+// A field being typed in takes the key for itself.
+void MainMenuUI::SettingsBackKey() {
+    if (InputField::IsAnyEditing() || Dialogs::CloseVisibleDialog() || LevelFader::isInFade())
+        return;
+    if (auto* settings = mMainMenu_Panel_Settings->GetComponentInChildren<SettingsUI>(SceneObject::Search::All))
+        settings->ExitSettings();
 }
 
 void MainMenuUI::OnBackKey() {

@@ -70,6 +70,7 @@ private:
     void ChooseLandingScreen();
     void SetUpWebButton();
     void OnBackKey();
+    void SettingsBackKey();
     void UncoverMap();
     void LeadSettingsBackTo(void (MainMenuUI::*screen)());
     void FadeBackToMap() { FadeTo3DLevelsSelect(false); }

@@ -10,7 +10,8 @@
     KEY(settings_music_volume) KEY(settings_reset_save) KEY(settings_enable_dev_worlds) KEY(settings_toggle_god_mode) \
     KEY(settings_title) KEY(settings_test_dialog) KEY(tuto_move_0) KEY(tuto_move_1) KEY(tuto_move_2) KEY(watch_ad) \
     KEY(settings_battery_saver) KEY(settings_profile) KEY(settings_cloud_sync) KEY(credits_title) \
-    KEY(credits_game) KEY(credits_font) KEY(credits_instruments) KEY(credits_libraries) \
+    KEY(credits_game) KEY(credits_font) KEY(credits_instruments) KEY(credits_libraries) KEY(credits_makers) \
+    KEY(credits_soundfont) \
     KEY(tuto_arcade_0) KEY(tuto_arcade_1) KEY(tuto_map_0) KEY(tuto_map_1) \
     KEY(refill_energy) KEY(remove_energy_limit) KEY(need_energy_pannel_title) KEY(invite_to_rate_title) \
     KEY(no_ads_and_infinite_energy_pannel_title) KEY(buy_no_ads_and_infinite_energy_button) \
