@@ -1,11 +1,10 @@
-#include <fstream>
-
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
 #include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/widgets/Canvas.h"
 #include "support/Completionist.h"
+#include "support/Process.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -15,15 +14,6 @@ constexpr int ALL_WINS = 210;
 constexpr int FRAMES_A_DRAWING = 30;
 constexpr float DISPLAY_HEIGHT = 1080;  // pixels of the desktop display that the game is taken to run on  // to see
                                         // every level and screen drawn, in a time that can be waited for
-
-double ResidentMiB() {
-    constexpr double KIB_IN_A_MIB = 1024;
-    std::ifstream facts("/proc/self/status");
-    for (std::string line; std::getline(facts, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(line.find_first_of("0123456789"))) / KIB_IN_A_MIB;
-    return 0;
-}
 
 /// One player's whole game in one launch, drawn now and then at 540x960: what the process holds once the first
 /// levels are won, and how much more it holds at the end. Budget: growth under 5 MiB.

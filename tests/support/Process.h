@@ -39,5 +39,8 @@ private:
     std::optional<int> mStatus;
 };
 
+/// Of memory that this process holds now.
+double ResidentMiB();
+
 /// Polls in real time until `condition` holds. False if it does not within `seconds`.
 bool Eventually(const std::function<bool()>& condition, double seconds = 30);
