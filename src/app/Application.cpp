@@ -7,8 +7,11 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "platform/notifications/NotificationCentre.h"
@@ -35,6 +38,11 @@ Application::Application(uint64_t seed) {
     Random() = RandomStream(seeds.Bits());
     CosmeticRandom() = RandomStream(seeds.Bits());
     Rendering::SetSamples(DEFAULT_SAMPLES);
+    // Sprites are drawn for the largest canvas that this display can hold, and no sharper.
+    if (const Vec2 largest = ThePlatform().window->LargestSize(); largest.x > 0 && largest.y > 0) {
+        const Vec2 scale = largest / Canvas::REFERENCE_SIZE;
+        SpriteAtlas::Shared().SetSharpness(std::min(scale.x, scale.y));
+    }
     Scenes::SetOrder({FIRST_SCENE, "Menu", "Levels"});
 }
 
@@ -61,9 +69,12 @@ void Application::Run() {
     mEngine.SetShowsFrames(true);
     double lastFrame = clock.Monotonic();
     double nextFrame = lastFrame;
+    bool firstFrame = true;
     while (!window.QuitRequested()) {
         const double now = clock.Monotonic();
         RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
+        if (std::exchange(firstFrame, false))
+            Log::Info("The first frame is on screen");
         if (mPaused && window.NeedsRepaint())
             Rendering::ShowFrame();
         // Counted from when the frame was due, so that oversleeping does not add up; but lost time is not made up for.
@@ -85,6 +96,7 @@ void Application::RunFrame(float seconds) {
     mEngine.RunFrame(seconds);
     if (!std::exchange(mHasHadFrame, true))
         mEngine.SendFocus(true);
+    TellOfNewScene();
     Mixer::Update();
     SaveSettingsNowAndThen();
 }
@@ -111,6 +123,14 @@ void Application::SetPaused(bool paused) {
         mEngine.SendPause(false);
         mEngine.SendFocus(true);
     }
+}
+
+// A scene has had its first frame once it is named here: from then on it takes input.
+void Application::TellOfNewScene() {
+    if (Scenes::ActiveName() == mRunningScene)
+        return;
+    mRunningScene = Scenes::ActiveName();
+    Log::Info("The scene \"{}\" runs", mRunningScene);
 }
 
 void Application::SaveSettingsNowAndThen() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +34,13 @@ private:
     void TakeInput();
     void SetPaused(bool paused);
     void SaveSettingsNowAndThen();
+    void TellOfNewScene();
     double FrameInterval() const;
 
     Engine mEngine;
     std::vector<InputEvent> mEvents;
     bool mPaused = false;
     bool mHasHadFrame = false;
+    std::string mRunningScene;
     double mSettingsSavedAt = 0;
 };

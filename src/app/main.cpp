@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopVideo.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Folders.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/OpenAlOutput.h"
 #include "platform/desktop/SystemClock.h"
 
@@ -49,6 +50,7 @@ void Play(const CommandLine& line) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    KeepTheHeapLean();
     int status = EXIT_SUCCESS;
     try {
         const CommandLine line = CommandLine::Parse(std::vector<std::string>(arguments + 1, arguments + argumentCount));

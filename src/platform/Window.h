@@ -26,6 +26,8 @@ public:
     virtual void Resize(glm::ivec2 size) = 0;
     virtual float Dpi() const = 0;  ///< 0 when unknown.
     virtual Insets CoveredEdges() const { return {}; }
+    /// Pixels of the largest that the window can become, as on a phone the whole screen; 0 by 0 when unknown.
+    virtual glm::ivec2 LargestSize() const { return {0, 0}; }
 
     /// Calls up or sends away the input method, or the keyboard of a device that has none. Off at first.
     virtual void SetTextInput(bool on) = 0;

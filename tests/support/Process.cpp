@@ -93,6 +93,27 @@ double Process::ProcessorSeconds() const {
     return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+namespace {
+
+double ResidentMiBIn(const std::string& statusFile) {
+    constexpr double KIB_IN_A_MIB = 1024;
+    std::ifstream facts(statusFile);
+    for (std::string line; std::getline(facts, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / KIB_IN_A_MIB;
+    return 0;
+}
+
+}  // namespace
+
+double Process::ResidentMiB() const {
+    return ResidentMiBIn(fmt::format("/proc/{}/status", mId));
+}
+
+double ResidentMiB() {
+    return ResidentMiBIn("/proc/self/status");
+}
+
 bool Eventually(const std::function<bool()>& condition, double seconds) {
     SystemClock clock;
     while (!condition()) {

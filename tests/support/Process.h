@@ -27,6 +27,7 @@ public:
     std::optional<int> Wait(double seconds = 60);
     void Signal(int signal) const;
     double ProcessorSeconds() const;  ///< What its main thread has used so far.
+    double ResidentMiB() const;       ///< Of memory that it holds now.
 
     std::string Output() const { return ReadFile(mFolder / "stdout"); }
     std::string Errors() const { return ReadFile(mFolder / "stderr"); }
@@ -37,6 +38,9 @@ private:
     int mId = 0;
     std::optional<int> mStatus;
 };
+
+/// Of memory that this process holds now.
+double ResidentMiB();
 
 /// Polls in real time until `condition` holds. False if it does not within `seconds`.
 bool Eventually(const std::function<bool()>& condition, double seconds = 30);

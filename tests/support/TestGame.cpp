@@ -79,6 +79,8 @@ void TestGame::Frames(int count) {
         mApplication->RunFrame(1.0f / mFrameRate);
         if (mWindow.QuitRequested())
             return Quit();
+        if (mDrawEvery > 0 && ++mFramesRun % mDrawEvery == 0)
+            Rendering::DrawFrame();
         if (!mFilmFolder.empty() && mFramesFilmed++ % 2 == 0)
             Shot(mFilmFolder / fmt::format("{:05}.png", mFramesFilmed / 2));
     }

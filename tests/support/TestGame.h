@@ -58,6 +58,8 @@ public:
     void Shot(const std::filesystem::path& file);  ///< Draws the frame as it stands to a PNG.
     /// From now on draws every second frame to that folder, as 00000.png and on. An empty path stops it for now.
     void Film(const std::filesystem::path& folder) { mFilmFolder = folder; }
+    /// From now on draws one frame in that many, as a window would, and keeps no picture. 0 stops it.
+    void DrawEvery(int frames) { mDrawEvery = frames; }
 
     void LoadScene(std::string_view name);  ///< Returns after the scene's first frame.
     /// Adds a file to the assets, or hides one, for this game only: `WriteAsset("Scenes/Test.json", R"({...})")`.
@@ -87,6 +89,8 @@ private:
     int mFrameRate = FRAME_RATE;
     std::filesystem::path mFilmFolder;
     int mFramesFilmed = 0;
+    int mDrawEvery = 0;
+    int mFramesRun = 0;
     TempFolder mScratch;
     LogCapture mLog;
     ManualClock& mClock;

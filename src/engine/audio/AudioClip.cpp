@@ -7,10 +7,34 @@
 
 #include "engine/assets/DataValue.h"
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
+namespace {
+
+constexpr size_t LARGEST_HELD_BYTES = 256 * 1024;
+
+std::string ReadOgg(const std::filesystem::path& file) {
     std::ifstream input(file, std::ios::binary);
+    std::string ogg(std::istreambuf_iterator<char>(input), {});
+    if (input.bad() || ogg.empty())
+        throw DataError(file.string() + ": cannot be read");
+    return ogg;
+}
+
+stb_vorbis* Open(const std::string& ogg) {
+    return stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()), static_cast<int>(ogg.size()),
+                                  nullptr, nullptr);
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
+    std::string ogg = ReadOgg(file);
     try {
-        return std::make_shared<AudioClip>(std::string(std::istreambuf_iterator<char>(input), {}));
+        auto clip = std::make_shared<AudioClip>(std::move(ogg));
+        if (clip->mOgg.size() > LARGEST_HELD_BYTES) {
+            clip->mFile = file;
+            std::string().swap(clip->mOgg);
+        }
+        return clip;
     } catch (const DataError& error) {
         throw DataError(file.string() + ": " + error.what());
     }
@@ -26,9 +50,8 @@ AudioClip::AudioClip(std::string ogg) : mOgg(std::move(ogg)) {
 }
 
 ClipDecoder::ClipDecoder(const AudioClip& clip)
-    : mVorbis(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.mOgg.data()),
-                                     static_cast<int>(clip.mOgg.size()), nullptr, nullptr),
-              stb_vorbis_close),
+    : mOwnOgg(clip.mOgg.empty() ? ReadOgg(clip.mFile) : std::string()),
+      mVorbis(Open(clip.mOgg.empty() ? mOwnOgg : clip.mOgg), stb_vorbis_close),
       mChannels(clip.mFormat.channels) {
     if (!mVorbis)
         throw DataError("not an Ogg Vorbis file");

@@ -12,6 +12,7 @@
 struct stb_vorbis;
 
 /// A sound or a piece of music: an Ogg Vorbis file, mono or stereo. It stays compressed and is decoded as it plays.
+/// A long one, such as music, stays on disk until it plays.
 class AudioClip : public Asset {
 public:
     static constexpr std::string_view EXTENSIONS[] = {".ogg"};
@@ -26,7 +27,8 @@ public:
 private:
     friend class ClipDecoder;
 
-    std::string mOgg;
+    std::string mOgg;  // empty when it is read from `mFile` as it plays
+    std::filesystem::path mFile;
     SampleFormat mFormat;
     unsigned mFrames = 0;
 };
@@ -34,6 +36,7 @@ private:
 /// Reads a clip's samples from its start. The clip must outlive it.
 class ClipDecoder {
 public:
+    /// Throws `DataError` when a clip that stays on disk can no longer be read there.
     explicit ClipDecoder(const AudioClip& clip);
 
     /// Fills `samples`, channels in turn, and answers the filled part: less than all only at the clip's end.
@@ -44,6 +47,7 @@ public:
 private:
     friend class AudioClip;
 
+    std::string mOwnOgg;  // of a clip that stays on disk
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> mVorbis;
     int mChannels;
 };

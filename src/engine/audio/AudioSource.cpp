@@ -3,9 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/assets/DataValue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/math/Math.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -42,8 +44,14 @@ void AudioSource::Play(std::shared_ptr<const AudioClip> clip, bool loop) {
     mStartedAt = Mixer::Now();
     if (!mVoice)
         mVoice = ThePlatform().audio->NewVoice();
-    if (mVoice)
+    if (!mVoice)
+        return;
+    try {
         mDecoder = std::make_unique<ClipDecoder>(*mClip);
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        Stop();
+    }
 }
 
 void AudioSource::Stop() {

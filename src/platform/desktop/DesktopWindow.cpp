@@ -87,6 +87,13 @@ void DesktopWindow::Resize(glm::ivec2 size) {
     SDL_SetWindowPosition(mSurface.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+glm::ivec2 DesktopWindow::LargestSize() const {
+    SDL_Rect display{};
+    return SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(mSurface.Handle()), &display) == 0
+               ? glm::ivec2(display.w, display.h)
+               : glm::ivec2(0, 0);
+}
+
 float DesktopWindow::Dpi() const {
     float dpi = 0;
     return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(mSurface.Handle()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;

@@ -20,6 +20,7 @@ public:
     glm::ivec2 Size() const override { return mSize; }
     void Resize(glm::ivec2 size) override;
     float Dpi() const override;
+    glm::ivec2 LargestSize() const override;
     void SetTextInput(bool on) override;
     bool UseGraphics() override { return true; }
     void Present() override;

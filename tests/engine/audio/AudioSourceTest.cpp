@@ -8,6 +8,7 @@
 #include "platform/desktop/OpenAlOutput.h"
 #include "support/Ear.h"
 #include "support/Fixtures.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -91,6 +92,26 @@ TEST_F(Sound, APauseOfTheSourceOrOfTheGameKeepsThePlace) {
         EXPECT_FALSE(source.IsPlaying());
         EXPECT_LT(PeakOnceSettled(), SILENCE);
     }
+}
+
+TEST_F(Sound, ALongClipIsReadFromDiskAsItPlaysAndIsSilentOnceTheFileIsGone) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "Theme.ogg";
+    std::filesystem::copy(AssetsFolder() / "Resources/Audio/Music/Level1.ogg", file);
+    const std::shared_ptr<const AudioClip> clip = AudioClip::FromFile(file);
+    EXPECT_GT(clip->Seconds(), 45);
+
+    source.Play(clip, true);
+    EXPECT_GT(ear.Listen(2).Peak(), 0.05f);
+    source.Play(clip, true);
+    EXPECT_GT(ear.Listen(2).Peak(), 0.05f);
+
+    std::filesystem::remove(file);
+    const LogCapture log;
+    source.Play(clip, true);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_LT(PeakOnceSettled(), SILENCE);
+    EXPECT_TRUE(log.Contains("Theme.ogg: cannot be read"));
 }
 
 TEST(SilentSound, PlayingStillFollowsTheClock) {

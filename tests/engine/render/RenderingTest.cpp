@@ -10,6 +10,7 @@
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/ShaderFile.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/sprites/Sprite.h"
 #include "platform/Platform.h"
 #include "platform/desktop/OffscreenWindow.h"
 #include "support/BareEngine.h"
@@ -170,6 +171,21 @@ TEST_F(Drawing, SpritesStandOnTheirPivotsAndShareACall) {
     EXPECT_TRUE(Shows({-0.5f, 0.5f}, NOTHING));
     EXPECT_TRUE(Shows({-3, 0}, {0, 128, 0}));
     EXPECT_EQ(Gpu::Counts().calls, 1);
+}
+
+TEST_F(Drawing, SpritesAreRasterisedNoSharperThanTheAtlasIsSetForOnPagesToMatch) {
+    const struct {
+        float sharpness;
+        int pageSide;
+        Vec2 texels;  // of a sprite of 200 by 120 units
+    } cases[] = {{1, 2048, {200, 120}}, {0.75f, 2048, {150, 90}}, {0.5f, 1024, {100, 60}}, {0.1f, 512, {50, 30}}};
+    for (const auto& [sharpness, pageSide, texels] : cases) {
+        SpriteAtlas::Shared().SetSharpness(sharpness);
+        const Sprite sprite(R"(<svg width="200" height="120"><rect width="200" height="120" fill="#f00"/></svg>)");
+        const TextureRegion& region = sprite.Region();
+        EXPECT_EQ(region.texture->Size(), Int2(pageSide)) << sharpness;
+        EXPECT_EQ(region.uv.Size() * float(pageSide), texels) << sharpness;
+    }
 }
 
 TEST_F(Drawing, LinesAndParticlesShowWhereTheyAre) {

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/Texture.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include <GLES3/gl3.h>
@@ -8,6 +9,7 @@ namespace {
 
 // Textures are filled in the middle of drawing, so that happens on a unit which no shader reads.
 constexpr int WRITING_UNIT = 15;
+constexpr int BLANK_BAND_PIXELS = 1 << 16;
 
 Bitmap Halved(const Bitmap& full) {
     Bitmap half(full.size / 2);
@@ -54,9 +56,14 @@ void Texture::Allocate() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const Bitmap blank(mSize);
-    for (int level = 0; level < mLevels; ++level)
-        WriteLevel(level, {{0, 0}, mSize >> level}, blank.pixels.data());
+    // Cleared a band of rows at a time: a whole blank page would cost as much memory again, if only for a moment.
+    const int bandHeight = std::clamp(BLANK_BAND_PIXELS / mSize.x, 1, mSize.y);
+    const Bitmap blank(Int2(mSize.x, bandHeight));
+    for (int level = 0; level < mLevels; ++level) {
+        const Int2 size = glm::max(mSize >> level, 1);
+        for (int y = 0; y < size.y; y += bandHeight)
+            WriteLevel(level, {{0, y}, {size.x, std::min(bandHeight, size.y - y)}}, blank.pixels.data());
+    }
 }
 
 void Texture::WriteLevel(int level, PixelRect rect, const void* bytes) const {

@@ -79,7 +79,8 @@ const std::shared_ptr<Texture>& Sprite::WholeTexture() const {
 }
 
 Bitmap Sprite::Rasterise() const {
-    if (std::optional<Bitmap> bitmap = ImageCodec::RasteriseSvg(mSvg, mPixels))
+    const Int2 pixels = glm::max(Int2(glm::ceil(Vec2(mPixels) * SpriteAtlas::Shared().Sharpness())), 1);
+    if (std::optional<Bitmap> bitmap = ImageCodec::RasteriseSvg(mSvg, pixels))
         return std::move(*bitmap);
     Log::Error("Cannot rasterise the sprite {}>", RootTag(mSvg));
     return Bitmap({1, 1});

@@ -1,9 +1,12 @@
 #include "engine/render/sprites/SpriteAtlas.h"
 
+#include <algorithm>
+#include <numbers>
+
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
-constexpr int LARGEST_SHARED_SIDE = 640;
+constexpr float LEAST_SHARPNESS = 0.25f;
+constexpr float SHARED_SHARE_OF_PAGE = 0.3125f;  // a larger picture gets a texture of its own
 constexpr int LEVELS = 3;
 constexpr int GUTTER = 1 << (LEVELS - 1);  // one pixel of the smallest level
 
@@ -31,8 +34,17 @@ SpriteAtlas& SpriteAtlas::Shared() {
     return sAtlas;
 }
 
+void SpriteAtlas::SetSharpness(float share) {
+    mSharpness = std::clamp(share, LEAST_SHARPNESS, 1.0f);
+    mShelves.clear();  // what was rasterised before keeps its pages
+    // The power of two nearest to the largest side at this sharpness, so that about as many pages are made.
+    mPageSide = LARGEST_PAGE_SIDE;
+    while (mPageSide / 2 >= LARGEST_PAGE_SIDE * mSharpness / std::numbers::sqrt2_v<float>)
+        mPageSide /= 2;
+}
+
 TextureRegion SpriteAtlas::Add(const Bitmap& bitmap) {
-    if (std::max(bitmap.size.x, bitmap.size.y) > LARGEST_SHARED_SIDE)
+    if (std::max(bitmap.size.x, bitmap.size.y) > mPageSide * SHARED_SHARE_OF_PAGE)
         return {TextureOf(bitmap)};
 
     const Int2 size = RoundedUp(bitmap.size + 2 * GUTTER, GUTTER);
@@ -40,7 +52,8 @@ TextureRegion SpriteAtlas::Add(const Bitmap& bitmap) {
     shelf.page->Write(shelf.next, Prepared(bitmap, size, GUTTER));
     const Vec2 corner = shelf.next + GUTTER;
     shelf.next.x += size.x;
-    return {shelf.page, {corner / float{PAGE_SIDE}, (corner + Vec2(bitmap.size)) / float{PAGE_SIDE}}};
+    const auto side = static_cast<float>(mPageSide);
+    return {shelf.page, {corner / side, (corner + Vec2(bitmap.size)) / side}};
 }
 
 std::shared_ptr<Texture> SpriteAtlas::TextureOf(const Bitmap& bitmap) {
@@ -53,12 +66,12 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(Int2 size) {
     constexpr int HEIGHT_STEP = 32;  // pictures of nearly the same height share a shelf
     const int height = RoundedUp(size, HEIGHT_STEP).y;
     for (Shelf& shelf : mShelves) {
-        if (shelf.height >= height && shelf.height <= 2 * height && shelf.next.x + size.x <= PAGE_SIDE)
+        if (shelf.height >= height && shelf.height <= 2 * height && shelf.next.x + size.x <= mPageSide)
             return shelf;
     }
-    const int top = mShelves.empty() ? PAGE_SIDE : mShelves.back().next.y + mShelves.back().height;
-    if (top + height <= PAGE_SIDE)
+    const int top = mShelves.empty() ? mPageSide : mShelves.back().next.y + mShelves.back().height;
+    if (top + height <= mPageSide)
         return mShelves.emplace_back(Shelf{mShelves.back().page, {0, top}, height});
-    auto page = std::make_shared<Texture>(Int2(PAGE_SIDE), Texture::Format::Rgba, LEVELS);
+    auto page = std::make_shared<Texture>(Int2(mPageSide), Texture::Format::Rgba, LEVELS);
     return mShelves.emplace_back(Shelf{std::move(page), {0, 0}, height});
 }

@@ -16,6 +16,11 @@ class SpriteAtlas {
 public:
     static SpriteAtlas& Shared();
 
+    /// Pixels rasterised for each that a sprite asks for, from 0.25 to 1: fewer where the screen can never show them
+    /// all. Pages are smaller to match. Sprites rasterised before keep their pictures.
+    void SetSharpness(float share);
+    float Sharpness() const { return mSharpness; }
+
     /// Takes straight alpha. A large picture gets a texture of its own.
     TextureRegion Add(const Bitmap& bitmap);
 
@@ -29,7 +34,11 @@ private:
         int height = 0;
     };
 
+    static constexpr int LARGEST_PAGE_SIDE = 2048;  // texels
+
     Shelf& ShelfFor(Int2 size);
 
     std::vector<Shelf> mShelves;
+    float mSharpness = 1;
+    int mPageSide = LARGEST_PAGE_SIDE;
 };

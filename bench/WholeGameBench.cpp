@@ -1,0 +1,35 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Application.h"
+#include "engine/render/sprites/SpriteAtlas.h"
+#include "engine/widgets/Canvas.h"
+#include "support/Completionist.h"
+#include "support/Process.h"
+#include "support/TestGame.h"
+
+namespace {
+
+constexpr int WINS_TO_SETTLE = 4;
+constexpr int ALL_WINS = 210;
+constexpr int FRAMES_A_DRAWING = 30;
+constexpr float DISPLAY_HEIGHT = 1080;  // pixels of the desktop display that the game is taken to run on  // to see
+                                        // every level and screen drawn, in a time that can be waited for
+
+/// One player's whole game in one launch, drawn now and then at 540x960: what the process holds once the first
+/// levels are won, and how much more it holds at the end. Budget: growth under 5 MiB.
+void WinningTheWholeGame(benchmark::State& state) {
+    for (auto _ : state) {
+        TestGame game({.scene = Application::FIRST_SCENE});
+        SpriteAtlas::Shared().SetSharpness(DISPLAY_HEIGHT / Canvas::REFERENCE_SIZE.y);
+        game.DrawEvery(FRAMES_A_DRAWING);
+        Completionist player(game);
+        player.PlayUntil(WINS_TO_SETTLE);
+        const double settled = ResidentMiB();
+        player.PlayUntil(ALL_WINS);
+        state.counters["resident_MiB"] = settled;
+        state.counters["growth_MiB"] = ResidentMiB() - settled;
+    }
+}
+BENCHMARK(WinningTheWholeGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
