@@ -16,7 +16,6 @@
 
 REGISTER_COMPONENT(DebugSettingsDev);
 REGISTER_COMPONENT(TimeSaleSetter);
-REGISTER_COMPONENT(ItemDisabler);
 REGISTER_COMPONENT(UIDisablerForVideo);
 
 namespace {

@@ -13,6 +13,7 @@
 #include "support/EventLog.h"
 #include "support/Progress.h"
 #include "support/drive/Commands.h"
+#include "ui/messages/Toaster.h"
 #include "ui/settings/SettingsUI.h"
 
 namespace {
@@ -142,6 +143,16 @@ TEST_F(SettingsScreen, TheDeveloperPanelCompletesTheWorldAndLoadsSaves) {
     EXPECT_EQ(GameManager::GetTotalUnlockedPercentage(), GameManager::ALL_PERCENT);
     for (const AreaDefData& area : WorldDataList::Packaged().mAreas)
         EXPECT_TRUE(GameManager::GetUserdata()->GetAreaHasAlreadyBeenVisited(area.mId)) << area.mId;
+}
+
+TEST_F(SettingsScreen, TheDeveloperPanelGivesTheAdRemoverBack) {
+    OpenDeveloperPanel();
+    GameManager::GetUserdata()->EnabledAdRemover(true, true);
+    Choose("ConsumeNoAds");
+    Do("wait 0.5");
+    EXPECT_FALSE(GameManager::GetUserdata()->AdRemoverEnabled());
+    ASSERT_TRUE(Toaster::sInstance && Toaster::sInstance->IsVisible());
+    EXPECT_EQ(Find<Text>("Toast/Message").GetText(), "No Ads & Energy item consumed!");
 }
 
 TEST_F(SettingsScreen, ADemoLeftAloneStartsAfreshAndLeavesThePlayersSaveAlone) {

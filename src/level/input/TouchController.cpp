@@ -172,7 +172,7 @@ void TouchController::EndDrag() {
 
 // A player who has learnt to drag low on the screen needs no more reminding.
 void TouchController::ManageHintTuto() {
-    if (TutorialController::TutorialIsActive())
+    if (TutorialController::TutorialIsActive() && !TutorialController::mCompleted)
         return;
     UserData_Global* save = GameManager::GetUserdata();
     if (save && !save->mHasCompletedDragPosTuto && mStartPosition.y < Screen::Height() / 3.f)
@@ -195,7 +195,7 @@ void TouchController::ManageJumpAnalytics() const {
 Routine TouchController::CRHintAppear() {
     if (mPosHintImg && mPosHintImg->GetColor().a == 0)
         co_await Seconds(mHintDelayAppear);
-    if (TutorialController::TutorialIsActive())
+    if (TutorialController::TutorialIsActive() && !TutorialController::mCompleted)
         co_return;
     mHintDisplayed = true;
     Routine fade = FadeImage(mPosHintImg, mHintMaxAlpha, mHintAppearSpeed);

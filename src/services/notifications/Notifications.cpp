@@ -114,7 +114,8 @@ bool Notifications::HandleNotificationIntent(bool) {
         return false;
     const bool chest = intent->Flag(IntentData::CHEST_NOTIF);
     const bool leadsToMenu = chest || intent->Flag(IntentData::OPEN_ARCADE);
-    if (leadsToMenu && Scenes::ActiveName() != MENU_SCENE) {
+    const GameManager* game = GameManager::sInstance;
+    if (leadsToMenu && (!game || game->mCurrentSceneName != MENU_SCENE)) {
         if (LevelFader::sInstance)
             LevelFader::sInstance->fadeToLevel(MENU_SCENE, false, nullptr);
         return false;

@@ -99,6 +99,7 @@ private:
     void OnClickDeleteAllCloudSave();
     void ClearAllPrefs();
     void OnClickGetChest();
+    void OnClickConsumeNoAdsAndEnergyItem();
     void OnPressButtonPrevisouSessionRefresh();
     void OnPressButtonPreviousSessionLoad();
     void ResetSaveGameAndWin(bool passTutos) { ResetSaveGameWinAndCompleteAll(passTutos, false); }

@@ -93,6 +93,7 @@ void SettingsUI::DescribeDeveloperPanel(Fields& fields) {
     OPERATION(OnClickDeleteAllCloudSave);
     OPERATION(ClearAllPrefs);
     OPERATION(OnClickGetChest);
+    OPERATION(OnClickConsumeNoAdsAndEnergyItem);
     OPERATION(OnPressButtonPrevisouSessionRefresh);
     OPERATION(OnPressButtonPreviousSessionLoad);
     OPERATION_WITH(bool, ResetSaveGameAndWin);
@@ -240,6 +241,10 @@ void SettingsUI::ClearAllPrefs() {
 
 void SettingsUI::OnClickGetChest() {
     GameManager::GetUserdata()->mUserDataArcade->GiveChestpoint(POINTS_FOR_A_CHEST);
+}
+
+void SettingsUI::OnClickConsumeNoAdsAndEnergyItem() {
+    GameManager::ConsumeNoAdsAndEnergyItem();
 }
 
 void SettingsUI::OnPressButtonPrevisouSessionRefresh() {
