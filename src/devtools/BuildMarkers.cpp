@@ -5,6 +5,8 @@
 
 REGISTER_COMPONENT(DeleteOnBuild);
 REGISTER_COMPONENT(DeleteOnLiveBuild);
+REGISTER_COMPONENT(EnableDisableOnBuild);
+REGISTER_COMPONENT(DisableIfIOS);
 
 void DeleteOnBuild::OnStart() {
     Log::Info("Ittem {} not destroyed", GetObject().Name());
@@ -12,4 +14,9 @@ void DeleteOnBuild::OnStart() {
 
 void DeleteOnLiveBuild::OnStart() {
     Log::Info("Item {} not destroyed", GetObject().Name());
+}
+
+void EnableDisableOnBuild::Describe(Fields& fields) {
+    FIELD(mWantedStateOnBuild);
+    FIELD(mWantedStateOnEdit);
 }

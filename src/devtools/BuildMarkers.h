@@ -15,3 +15,15 @@ class DeleteOnLiveBuild final : public Component {
 public:
     void OnStart() override;
 };
+
+/// Whether the object is to be active.
+class EnableDisableOnBuild final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    bool mWantedStateOnBuild = false;
+    bool mWantedStateOnEdit = false;
+};
+
+/// Means nothing on this platform.
+class DisableIfIOS final : public Component {};

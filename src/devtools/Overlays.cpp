@@ -16,6 +16,7 @@
 
 REGISTER_COMPONENT(DebugSettingsDev);
 REGISTER_COMPONENT(TimeSaleSetter);
+REGISTER_COMPONENT(ItemDisabler);
 REGISTER_COMPONENT(UIDisablerForVideo);
 
 namespace {

@@ -18,6 +18,9 @@ public:
     void OnGui() override;
 };
 
+/// An empty group of the immediate-mode GUI, which so has nothing to draw.
+class ItemDisabler final : public Component {};
+
 /// Clears the picture of the interface while levels are captured automatically. Escape then ends the run.
 class UIDisablerForVideo final : public Component {
 public:
