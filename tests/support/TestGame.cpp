@@ -77,6 +77,7 @@ void TestGame::Frames(int count) {
             throw std::runtime_error("the game has quit");
         mClock.Advance(1.0 / mFrameRate);
         mApplication->RunFrame(1.0f / mFrameRate);
+        ++mFramesRun;
         if (mWindow.QuitRequested())
             return Quit();
         if (!mFilmFolder.empty() && mFramesFilmed++ % 2 == 0)

@@ -80,6 +80,7 @@ public:
     VirtualWindow& GetWindow() const { return mWindow; }
     Application& GetApplication() { return mApplication.value(); }
     bool HasQuit() const { return !mApplication; }
+    int64_t FramesRun() const { return mFramesRun; }
 
 private:
     int FramesIn(double seconds) const;
@@ -87,6 +88,7 @@ private:
     int mFrameRate = FRAME_RATE;
     std::filesystem::path mFilmFolder;
     int mFramesFilmed = 0;
+    int64_t mFramesRun = 0;
     TempFolder mScratch;
     LogCapture mLog;
     ManualClock& mClock;
