@@ -9,12 +9,15 @@
 #include "engine/widgets/input/Pointers.h"
 #include "level/flow/LevelManager.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "platform/VirtualWindow.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "support/TestGame.h"
 
 namespace {
 
 constexpr size_t TRAIL_LENGTH = 12;  // acts
+constexpr int LARGEST_REMINDER_ID = 200;
 
 constexpr std::array MODES{"Classic", "TimeAttack", "Infinite"};
 
@@ -29,7 +32,8 @@ void Monkey::Act() {
                                        {4, "wins", &Monkey::Win},
                                        {3, "presses a key", &Monkey::PressAKey},
                                        {1, "types", &Monkey::TypeSomething},
-                                       {19, "idles", &Monkey::Idle},
+                                       {18, "idles", &Monkey::Idle},
+                                       {1, "opens a reminder", &Monkey::OpenAReminder},
                                        {2, "looks away", &Monkey::LookAway},
                                        {2, "resizes", &Monkey::Resize},
                                        {1, "sets the clock", &Monkey::SetTheClock}};
@@ -114,6 +118,14 @@ void Monkey::TypeSomething() {
     if (mGame.GetWindow().TakesText())
         mGame.Type(
             OneOf(std::array<std::string_view, 5>{"Ada", "Żółw 🐢", "'; --", std::string_view("a\0b", 3), "../../x"}));
+}
+
+// As a tap on one that the device shows. The game looks at it when the menu starts.
+void Monkey::OpenAReminder() {
+    auto* reminders = dynamic_cast<LocalNotifications*>(ThePlatform().notifications.get());
+    for (int id = 1; reminders && id <= LARGEST_REMINDER_ID; ++id)
+        if (reminders->StatusOf(id) == NotificationCentre::Status::Delivered)
+            return reminders->Open(id);
 }
 
 void Monkey::Idle() {

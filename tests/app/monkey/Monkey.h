@@ -43,6 +43,7 @@ private:
     void Win();
     void PressAKey();
     void TypeSomething();
+    void OpenAReminder();
     void Idle();
     void LookAway();
     void Resize();

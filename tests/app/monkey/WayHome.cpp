@@ -80,12 +80,14 @@ std::optional<Vec2> WayHome::AnyPicker() const {
 }
 
 std::optional<Vec2> WayHome::WayOut() const {
-    // In the menu these would leave the game.
-    const std::vector<std::string_view> leave{"Answers/Yes", "Panel/Quit"};
-    const std::vector<std::string_view> close{"Close", "Back", "Panel/Accept"};
-    for (const std::vector<std::string_view>* names : {&leave, &close})
-        for (const std::string_view name : *names)
-            if (SceneObject* control = Pressable(name); control && (names == &close || Scenes::ActiveName() != "Menu"))
-                return Pointers::ReachOf(*control).point;
+    const struct {
+        const char* name;
+        bool leavesTheGameFromTheMenu;
+    } ways[] = {{"Answers/Yes", true}, {"Panel/Quit", true}, {"Close", false},
+                {"Back", false},       {"Panel/Ok", false},  {"Panel/Accept", false}};
+    const bool inMenu = Scenes::ActiveName() == "Menu";
+    for (const auto& [name, leaves] : ways)
+        if (SceneObject* control = Pressable(name); control && !(inMenu && leaves))
+            return Pointers::ReachOf(*control).point;
     return std::nullopt;
 }
