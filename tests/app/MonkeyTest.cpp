@@ -1,128 +1,154 @@
 #include <gmock/gmock.h>
 
+#include "app/monkey/Monkey.h"
+#include "app/monkey/Troubles.h"
+#include "app/monkey/WayHome.h"
 #include "core/GameManager.h"
 #include "core/saves/PersistentStorage.h"
 #include "core/userdata/UserData_Global.h"
-#include "engine/input/Screen.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
-#include "engine/widgets/controls/Control.h"
-#include "engine/widgets/input/Pointers.h"
-#include "level/flow/LevelManager.h"
-#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/VirtualWindow.h"
+#include "support/CoreGame.h"
 #include "support/Progress.h"
 #include "support/TestGame.h"
 
 namespace {
 
-/// Does whatever a player could, in no sensible order.
-class Monkey {
-public:
-    Monkey(TestGame& game, uint64_t seed) : mGame(game), mChance(seed) {}
+/// The scenes that `--scene` opens for developers. The game's own are reached from its first scene.
+constexpr std::array DEVELOPER_SCENES{"LevelEditor", "TestCameraFit", "LevelBatch", "TestKit",   "Showcase",
+                                      "TestAudio",   "TestEngine",    "TestSaves",  "Benchmark", "TestNotifications"};
+constexpr int FRAMES = 8'000;  // Over two minutes of play.
 
-    void Act() {
-        static constexpr std::pair<int, void (Monkey::*)()> HABITS[] = {
-            {30, &Monkey::TapAControl}, {6, &Monkey::TapTwice}, {8, &Monkey::TapAnywhere}, {4, &Monkey::Drag},
-            {20, &Monkey::Hop},         {4, &Monkey::Win},      {3, &Monkey::PressAKey},   {20, &Monkey::Idle},
-            {2, &Monkey::LookAway},     {2, &Monkey::Resize},   {1, &Monkey::SetTheClock}};
-        int roll = mChance.Range(0, 100);
-        for (const auto& [share, habit] : HABITS)
-            if ((roll -= share) < 0)
-                return (this->*habit)();
-    }
-
-private:
-    template <class List>
-    auto OneOf(const List& list) {
-        return list[mChance.Range(0, static_cast<int>(std::size(list)))];
-    }
-
-    Vec2 Anywhere() { return Vec2(mChance.Value(), mChance.Value()) * Vec2(Screen::Size()); }
-
-    Vec2 AnyControl() {
-        std::vector<Vec2> points;
-        for (Control* control : Scenes::FindAll<Control>()) {
-            const Pointers::Reach reach = Pointers::ReachOf(control->GetObject());
-            if (control->TakesInput() && reach.verdict == Pointers::Reach::Verdict::Reachable)
-                points.push_back(reach.point);
-        }
-        return points.empty() ? Anywhere() : OneOf(points);
-    }
-
-    void TapAControl() { mGame.Click(AnyControl()); }
-    void TapAnywhere() { mGame.Click(Anywhere()); }
-    void Drag() { mGame.Drag(Anywhere(), Anywhere()); }
-    void PressAKey() { mGame.Press(OneOf(std::array{Key::Escape, Key::Escape, Key::Return, Key::Up, Key::Right})); }
-    void Idle() { mGame.Wait(OneOf(std::array{0.1, 0.3, 0.6, 2.0})); }
-    void Resize() { mGame.Resize(OneOf(std::array{Int2(540, 960), Int2(540, 960), Int2(960, 540), Int2(400, 1000)})); }
-
-    void TapTwice() {
-        const Vec2 point = AnyControl();
-        mGame.Click(point);
-        mGame.Click(point);
-    }
-
-    void Hop() {
-        const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
-        mGame.Drag(middle, Lerp(middle, Anywhere(), 0.5f));
-    }
-
-    // Left to chance, it would seldom see what follows a level.
-    void Win() {
-        if (LevelManager::ReadyLevel() && LevelManager::instance()->TakesInput())
-            LevelManager::instance()->EndLevel();
-    }
-
-    void LookAway() {
-        mGame.SetFocus(false);
-        mGame.GetClock().Advance(OneOf(std::array{1, 600, 90'000}));
-        mGame.SetFocus(true);
-    }
-
-    void SetTheClock() {
-        mGame.GetClock().SetUtc(mGame.GetClock().UtcNow() + std::chrono::hours(mChance.Range(-48, 49)));
-    }
-
-    TestGame& mGame;
-    RandomStream mChance;
+/// One monkey's run. The seed also decides whether energy counts and how far the player has come.
+struct Outing {
+    std::string scene;
+    int seed;
+    int64_t frames = FRAMES;
 };
 
-/// The parameter is the seed. It also decides whether energy counts, and how far the player has come.
-using MonkeyRun = testing::TestWithParam<int>;
+void PrintTo(const Outing& outing, std::ostream* out) {
+    *out << outing.scene << " with seed " << outing.seed << " for " << outing.frames << " frames";
+}
 
-TEST_P(MonkeyRun, BreaksNothing) {
-    constexpr int ACTS = 500;
-    const int seed = GetParam();
-    TestGame game({.scene = Application::FIRST_SCENE, .seed = static_cast<uint64_t>(seed), .beforeStart = [seed] {
+/// Runs that once found a fault, each as long as it took to find it.
+const std::vector<Outing> FAULTS = {};
+
+int64_t EnvironmentNumber(const char* name, int64_t fallback) {
+    const char* wanted = std::getenv(name);
+    return wanted ? std::atoll(wanted) : fallback;
+}
+
+/// A few seeds in the first scene, one for each developer's scene, and the faults. VANTREL_MONKEYS=1000 sends that
+/// many monkeys instead, from the seed VANTREL_MONKEY_FIRST on, one in ten into a developer's scene, each for
+/// VANTREL_MONKEY_FRAMES frames; `tools/monkeys` runs them side by side.
+std::vector<Outing> Outings() {
+    const int64_t count = EnvironmentNumber("VANTREL_MONKEYS", 0);
+    const int64_t frames = EnvironmentNumber("VANTREL_MONKEY_FRAMES", FRAMES);
+    const int first = static_cast<int>(EnvironmentNumber("VANTREL_MONKEY_FIRST", 0));
+    std::vector<Outing> outings;
+    if (count > 0) {
+        for (int seed = first; seed < first + count; ++seed)
+            outings.push_back(
+                {seed % 10 == 9 ? DEVELOPER_SCENES[seed / 10 % DEVELOPER_SCENES.size()] : Application::FIRST_SCENE,
+                 seed, frames});
+        return outings;
+    }
+    for (int seed = 0; seed < 6; ++seed)
+        outings.push_back({Application::FIRST_SCENE, seed});
+    for (const char* scene : DEVELOPER_SCENES)
+        outings.push_back({scene, 9, FRAMES / 4});
+    outings.insert(outings.end(), FAULTS.begin(), FAULTS.end());
+    return outings;
+}
+
+/// Notices each new write of the save, and reads it back through the game's own loader.
+class SaveWatch {
+public:
+    /// False when the file on the disk has changed and does not load.
+    bool StillLoads() {
+        const std::string file =
+            PersistentStorage::GetSaveFilename(GameManager::GetSaveName(), GameManager::SAVE_MAJOR_VERSION);
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(file, error);
+        const auto size = std::filesystem::file_size(file, error);
+        if (error || (written == mWritten && size == mSize))
+            return true;
+        mWritten = written;
+        mSize = size;
+        ++mWrites;
+        return PersistentStorage::LoadFromLocal<UserData_Global>(GameManager::GetSaveName(),
+                                                                 GameManager::SAVE_MAJOR_VERSION) != nullptr;
+    }
+
+    int Writes() const { return mWrites; }
+
+private:
+    std::filesystem::file_time_type mWritten{};
+    uintmax_t mSize = 0;
+    int mWrites = 0;
+};
+
+using MonkeyRun = testing::TestWithParam<Outing>;
+
+TEST_P(MonkeyRun, BreaksNothingAndFindsItsWayBack) {
+    const auto& [scene, seed, frames] = GetParam();
+    const bool inTheGame = scene == Application::FIRST_SCENE;
+    // The editor answers a designer's slips, such as saving a level without a name, with errors.
+    const bool errorFree = scene != "LevelEditor";
+    Troubles troubles(seed);
+    TestGame game({.scene = scene, .seed = static_cast<uint64_t>(seed), .beforeStart = [&] {
                        ThePlatform().configuration.Set("energyEnabled", seed % 2 == 1);
+                       troubles.Install();
                    }});
+    const auto errors = [&] { return errorFree ? game.Logged().Errors() : std::vector<std::string>(); };
     game.GetWindow().IgnoreQuitRequests();
-    if (seed % 3 > 0) {
+    if (inTheGame && seed % 3 > 0) {
         SkipFirstLaunch();
         CompleteUpTo("Wood_Grove", true);
         GameManager::GetUserdata()->ModifyCurrencyAmount(2000, false, true);
     }
 
     Monkey monkey(game, seed);
-    for (int act = 0; act < ACTS; ++act) {
+    SaveWatch save;
+    for (int act = 0; game.FramesRun() < frames; ++act) {
         monkey.Act();
-        ASSERT_GE(GameManager::GetUserdata()->GetUserCurrencyAmount(), 0) << "act " << act;
-        ASSERT_THAT(game.Logged().Errors(), testing::IsEmpty()) << "act " << act;
+        troubles.Stir();
+        const auto where = [&] {
+            return fmt::format("act {}, frame {}; {}\n{}", act, game.FramesRun(), troubles.Describe(), monkey.Trail());
+        };
+        const UserData_Global* player = GameManager::GetUserdata();
+        ASSERT_GE(player ? player->GetUserCurrencyAmount() : 0, 0) << where();
+        ASSERT_TRUE(save.StillLoads()) << where();
+        ASSERT_THAT(errors(), testing::IsEmpty()) << where();
     }
+    std::cout << fmt::format("{} frames; {} saves; visited {}\n", game.FramesRun(), save.Writes(),
+                             fmt::join(monkey.Places(), ", "));
 
-    GameManager::SaveUserData(true, false);
-    EXPECT_TRUE(
-        PersistentStorage::LoadFromLocal<UserData_Global>(GameManager::GetSaveName(), GameManager::SAVE_MAJOR_VERSION));
+    WayHome home(game);
+    // The editor keeps its designer: the back key in the menu only leads back to it.
+    if (inTheGame) {
+        const bool reachesTheMenu = home.Walk();
+        EXPECT_TRUE(reachesTheMenu) << "stuck after " << home.Steps() << "\n" << monkey.Trail();
+        if (!reachesTheMenu) {
+            game.Shot(fmt::format("monkey-stuck-{}_{}.png", scene, seed));
+        } else if (!GameManager::IsDemoMode()) {
+            EXPECT_TRUE(home.AsksBeforeLeaving());
+        }
+    }
+    EXPECT_THAT(errors(), testing::IsEmpty());
+
+    if (GameManager::GetUserdata()) {
+        GameManager::SaveUserData(true, false);
+        EXPECT_TRUE(PersistentStorage::LoadFromLocal<UserData_Global>(GameManager::GetSaveName(),
+                                                                      GameManager::SAVE_MAJOR_VERSION));
+    }
 }
 
-/// VANTREL_MONKEYS=5000 makes a night of it.
-int MonkeyCount() {
-    const char* wanted = std::getenv("VANTREL_MONKEYS");
-    return wanted ? std::atoi(wanted) : 6;
+std::string NameOf(const testing::TestParamInfo<Outing>& info) {
+    return fmt::format("{}_{}", info.param.scene, info.param.seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slow, MonkeyRun, testing::Range(0, MonkeyCount()));
+INSTANTIATE_TEST_SUITE_P(Slow, MonkeyRun, testing::ValuesIn(Outings()), NameOf);
 
 }  // namespace

@@ -77,9 +77,10 @@ void TestGame::Frames(int count) {
             throw std::runtime_error("the game has quit");
         mClock.Advance(1.0 / mFrameRate);
         mApplication->RunFrame(1.0f / mFrameRate);
+        ++mFramesRun;
         if (mWindow.QuitRequested())
             return Quit();
-        if (mDrawEvery > 0 && ++mFramesRun % mDrawEvery == 0)
+        if (mDrawEvery > 0 && mFramesRun % mDrawEvery == 0)
             Rendering::DrawFrame();
         if (!mFilmFolder.empty() && mFramesFilmed++ % 2 == 0)
             Shot(mFilmFolder / fmt::format("{:05}.png", mFramesFilmed / 2));

@@ -82,6 +82,7 @@ public:
     VirtualWindow& GetWindow() const { return mWindow; }
     Application& GetApplication() { return mApplication.value(); }
     bool HasQuit() const { return !mApplication; }
+    int64_t FramesRun() const { return mFramesRun; }
 
 private:
     int FramesIn(double seconds) const;
@@ -90,7 +91,7 @@ private:
     std::filesystem::path mFilmFolder;
     int mFramesFilmed = 0;
     int mDrawEvery = 0;
-    int mFramesRun = 0;
+    int64_t mFramesRun = 0;
     TempFolder mScratch;
     LogCapture mLog;
     ManualClock& mClock;

@@ -236,6 +236,14 @@ std::optional<Vec2> PlaceOf(std::string_view label) {
     return std::nullopt;
 }
 
+std::vector<Vec2> ControlPlaces() {
+    std::vector<Vec2> places;
+    if (sContext)
+        for (const auto& [name, place] : sContext->LastFrame().controls)
+            places.push_back(Flipped(place));
+    return places;
+}
+
 void EndFrame() {
     if (sContext)
         sContext->EndFrame();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
@@ -73,6 +74,7 @@ bool IsTyping();  ///< A text field has the keyboard.
 bool Covers(Vec2 point);
 /// The middle of a control with that label or name; "remove#2" is the second.
 std::optional<Vec2> PlaceOf(std::string_view label);
+std::vector<Vec2> ControlPlaces();  ///< The middle of every control.
 
 // For the engine.
 void EndFrame();
