@@ -1,64 +1,18 @@
 #include <csignal>
 
-#include <arpa/inet.h>
-#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/math/Math.h"
 #include "platform/desktop/SystemClock.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr uint32_t RED = 0xff0000, GREEN = 0x00ff00, BLUE = 0x0000ff, BLANK = 0xffffff;
-
-/// A display of our own, whose pixels can be read. Points count from its top left.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        if (!Eventually([this] { return mServer.Output().ends_with('\n'); }))
-            throw std::runtime_error("Xvfb did not start: " + mServer.Errors());
-    }
-
-    std::string Variable() const { return fmt::format("DISPLAY=:{}", std::stoi(mServer.Output())); }
-
-    /// Runs xdotool.
-    void Do(std::vector<std::string> command) const {
-        command.insert(command.begin(), "xdotool");
-        Process tool(command, {.environment = {Variable()}});
-        if (tool.Wait(30) != 0)
-            throw std::runtime_error(fmt::format("{} failed: {}", fmt::join(command, " "), tool.Errors()));
-    }
-
-    void DoToGameWindow(std::vector<std::string> command) const {
-        command.insert(command.begin(), {"search", "--sync", "--onlyvisible", "--name", "^Vantrel$"});
-        Do(command);
-    }
-
-    bool Shows(Int2 point, uint32_t color) const { return ColorAt(point) == color; }
-    bool ComesToShow(Int2 point, uint32_t color) const {
-        return Eventually([&] { return Shows(point, color); });
-    }
-
-private:
-    // The server keeps its screen in a file: a header of big-endian numbers, a palette, then the rows.
-    uint32_t ColorAt(Int2 point) const {
-        constexpr size_t HEADER_SIZE = 0, ROW_SIZE = 48, PALETTE_LENGTH = 76, PALETTE_ENTRY_BYTES = 12;
-        const std::string dump = ReadFile(mServer.WorkingFolder() / "Xvfb_screen0");
-        const auto wordAt = [&](size_t offset) {
-            uint32_t word = 0;
-            dump.copy(reinterpret_cast<char*>(&word), sizeof word, offset);
-            return word;
-        };
-        const size_t rows = ntohl(wordAt(HEADER_SIZE)) + ntohl(wordAt(PALETTE_LENGTH)) * PALETTE_ENTRY_BYTES;
-        return wordAt(rows + point.y * ntohl(wordAt(ROW_SIZE)) + point.x * sizeof(uint32_t)) & 0xffffff;
-    }
-
-    Process mServer{{"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", ".", "-noreset"}};
-};
 
 /// Copies the program, with its assets and the probe scene, and answers the command that starts it there.
 std::vector<std::string> InstallWithProbe(const TempFolder& folder) {

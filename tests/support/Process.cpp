@@ -31,7 +31,8 @@ bool Redirect(int stream, const char* file, int flags) {
     return dup2(open(file, flags | O_CLOEXEC, 0600), stream) >= 0;
 }
 
-[[noreturn]] void Become(std::vector<std::string>& command, const Process::Options& options, const char* folder) {
+[[noreturn]] void Become(std::vector<std::string>& command, const Process::Options& options,
+                         const std::filesystem::path& streams) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);  // A test that crashes leaves nothing running.
     for (const std::string& change : options.environment)
         ChangeEnvironment(change);
@@ -39,8 +40,10 @@ bool Redirect(int stream, const char* file, int flags) {
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    if (chdir(folder) == 0 && Redirect(STDIN_FILENO, "stdin", O_RDONLY) &&
-        Redirect(STDOUT_FILENO, "stdout", O_WRONLY | O_CREAT) && Redirect(STDERR_FILENO, "stderr", O_WRONLY | O_CREAT))
+    const std::filesystem::path& folder = options.folder.empty() ? streams : options.folder;
+    if (Redirect(STDIN_FILENO, (streams / "stdin").c_str(), O_RDONLY) &&
+        Redirect(STDOUT_FILENO, (streams / "stdout").c_str(), O_WRONLY | O_CREAT) &&
+        Redirect(STDERR_FILENO, (streams / "stderr").c_str(), O_WRONLY | O_CREAT) && chdir(folder.c_str()) == 0)
         execvp(arguments[0], arguments.data());
     _exit(CANNOT_START);
 }
@@ -57,7 +60,7 @@ Process::Process(std::vector<std::string> command, const Options& options) {
     if (mId < 0)
         throw std::system_error(errno, std::generic_category(), "Cannot start " + command[0]);
     if (mId == 0)
-        Become(command, options, mFolder.Path().c_str());
+        Become(command, options, mFolder.Path());
 }
 
 Process::~Process() {

@@ -14,12 +14,13 @@ public:
     struct Options {
         std::vector<std::string> environment;  ///< "NAME=value" sets a variable, "NAME" removes it.
         std::string input;
+        std::filesystem::path folder;  ///< Where it starts; empty for a fresh folder of its own.
     };
 
     /// The path of a program built beside the running one.
     static std::string Built(std::string_view name);
 
-    /// It starts in a fresh working folder.
+    /// Its input and output are kept in a fresh folder, which is also where it starts unless told otherwise.
     explicit Process(std::vector<std::string> command, const Options& options = {});
     ~Process();
 
@@ -31,7 +32,7 @@ public:
 
     std::string Output() const { return ReadFile(mFolder / "stdout"); }
     std::string Errors() const { return ReadFile(mFolder / "stderr"); }
-    const std::filesystem::path& WorkingFolder() const { return mFolder.Path(); }
+    const std::filesystem::path& WorkingFolder() const { return mFolder.Path(); }  ///< Its fresh folder.
 
 private:
     TempFolder mFolder;

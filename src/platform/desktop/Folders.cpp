@@ -24,12 +24,17 @@ fs::path ProgramFolder() {
 
 fs::path AssetsFolder() {
     std::error_code ignored;
-    for (fs::path folder = ProgramFolder();; folder = folder.parent_path()) {
+    const fs::path program = ProgramFolder();
+    // An installed game keeps them at the same place from the program, whatever the prefix.
+    const fs::path installed = (program / VANTREL_INSTALLED_ASSETS).lexically_normal();
+    if (fs::exists(installed / Configuration::FILE_NAME, ignored))
+        return installed;
+    for (fs::path folder = program;; folder = folder.parent_path()) {
         if (fs::exists(folder / "assets" / Configuration::FILE_NAME, ignored))
             return folder / "assets";
         if (folder == folder.root_path())
-            throw std::runtime_error(
-                fmt::format("Cannot find the assets folder in or above {}", ProgramFolder().c_str()));
+            throw std::runtime_error(fmt::format("Cannot find the assets folder in or above {}, nor {}",
+                                                 program.c_str(), installed.c_str()));
     }
 }
 
