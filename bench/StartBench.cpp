@@ -4,31 +4,19 @@
 
 #include "platform/desktop/SystemClock.h"
 #include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
 constexpr double SECONDS_TO_SETTLE = 3;
-
-/// A display of its own, of the common desktop size, on which the window keeps its 540x960.
-class Display {
-public:
-    Display() {
-        if (!Eventually([this] { return mServer.Output().ends_with('\n'); }))
-            throw std::runtime_error("Xvfb did not start: " + mServer.Errors());
-    }
-
-    std::string Variable() const { return "DISPLAY=:" + std::to_string(std::stoi(mServer.Output())); }
-
-private:
-    Process mServer{{"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-noreset"}};
-};
+constexpr Int2 COMMON_DISPLAY{1920, 1080};  // on which the window keeps its 540x960
 
 /// The game as a player starts it the first time, in a window of 540x960 drawn in software: seconds from the start of
 /// the process to the first frame on screen, and to the menu's first frame, from which it takes input (the fade-in
 /// that follows is left aside); then what it holds in memory once the menu has settled.
 /// Budget: 0.4 s, 1 s and 140 MiB.
 void StartingTheGame(benchmark::State& state) {
-    const Display display;
+    const VirtualDisplay display(COMMON_DISPLAY);
     double firstFrame = 0, menu = 0, resident = 0;
     for (auto _ : state) {
         const TempFolder data;

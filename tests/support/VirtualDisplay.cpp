@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <fmt/ranges.h>
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(Int2 size)
+    : mServer({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-fbdir", ".",
+               "-noreset"}) {
     if (!Eventually([this] { return mServer.Output().ends_with('\n'); }))
         throw std::runtime_error("Xvfb did not start: " + mServer.Errors());
 }

@@ -9,7 +9,7 @@
 /// A display of our own, whose pixels can be read. Points count from its top left.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(Int2 size = {640, 480});
 
     std::string Variable() const;  ///< "DISPLAY=..." for the programs that are to use it.
 
@@ -23,5 +23,5 @@ public:
     bool ComesToShow(Int2 point, uint32_t color) const;
 
 private:
-    Process mServer{{"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", ".", "-noreset"}};
+    Process mServer;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/map/EditorMap.h"
 #include "engine/scene/Describe.h"
+#include "level/movement/GridMovementManager.h"
 
 void EditorMap::DescribeTransforms(Fields& fields) {
     static constexpr std::pair<const char*, Int3> MOVES[] = {{"Move_X_Left", {-1, 0, 0}}, {"Move_X_Right", {1, 0, 0}},
@@ -52,7 +53,7 @@ Int3 EditorMap::Rotate_XZ(Int3 v, int angleE, Int3 size) {
 void EditorMap::Rotate_Y(int angleE) {
     for (const EditorCell* cell : mCells)
         if (auto* arrow = cell->GetProperty<CellPropertyDirectionalBumperData>())
-            arrow->mDirection = Turned(arrow->mDirection, angleE > 0);
+            arrow->mDirection = GridMovementManager::RotateDirection(arrow->mDirection, angleE > 0);
     const Int3 newSize{mSize.z, mSize.y, mSize.x};
     Rearrange(newSize, [&](Int3 pos) { return Rotate_XZ(pos, angleE, newSize); });
 }

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr size_t LARGEST_HELD_BYTES = 256 * 1024;
+constexpr std::uintmax_t LARGEST_HELD_BYTES = 256 * 1024;
 
-std::string ReadOgg(const std::filesystem::path& file) {
+std::string ReadWhole(const std::filesystem::path& file, std::uintmax_t size) {
+    std::string bytes(size, '\0');
     std::ifstream input(file, std::ios::binary);
-    std::string ogg(std::istreambuf_iterator<char>(input), {});
-    if (input.bad() || ogg.empty())
-        throw DataError(file.string() + ": cannot be read");
-    return ogg;
+    if (!input.read(bytes.data(), static_cast<std::streamsize>(size)))
+        throw DataError("cannot be read");
+    return bytes;
 }
 
 stb_vorbis* Open(const std::string& ogg) {
@@ -27,34 +27,42 @@ stb_vorbis* Open(const std::string& ogg) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
-    std::string ogg = ReadOgg(file);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == 0)
+        throw DataError(file.string() + ": cannot be read");
+    if (size > LARGEST_HELD_BYTES)
+        return std::shared_ptr<AudioClip>(new AudioClip(OnDisk{file}));
     try {
-        auto clip = std::make_shared<AudioClip>(std::move(ogg));
-        if (clip->mOgg.size() > LARGEST_HELD_BYTES) {
-            clip->mFile = file;
-            std::string().swap(clip->mOgg);
-        }
-        return clip;
-    } catch (const DataError& error) {
-        throw DataError(file.string() + ": " + error.what());
+        return std::make_shared<AudioClip>(ReadWhole(file, size));
+    } catch (const DataError& mistake) {
+        throw DataError(file.string() + ": " + mistake.what());
     }
 }
 
 AudioClip::AudioClip(std::string ogg) : mOgg(std::move(ogg)) {
+    ReadFacts();
+}
+
+AudioClip::AudioClip(OnDisk onDisk) : mFile(std::move(onDisk.file)) {
+    ReadFacts();
+}
+
+void AudioClip::ReadFacts() {
     const ClipDecoder decoder(*this);
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.mVorbis.get());
     mFormat = {info.channels, static_cast<int>(info.sample_rate)};
     mFrames = stb_vorbis_stream_length_in_samples(decoder.mVorbis.get());
     if (mFormat.channels > 2 || mFrames == 0)
-        throw DataError("a clip must be mono or stereo, and not empty");
+        throw DataError((mFile.empty() ? "" : mFile.string() + ": ") + "a clip must be mono or stereo, and not empty");
 }
 
 ClipDecoder::ClipDecoder(const AudioClip& clip)
-    : mOwnOgg(clip.mOgg.empty() ? ReadOgg(clip.mFile) : std::string()),
-      mVorbis(Open(clip.mOgg.empty() ? mOwnOgg : clip.mOgg), stb_vorbis_close),
+    : mVorbis(clip.mOgg.empty() ? stb_vorbis_open_filename(clip.mFile.c_str(), nullptr, nullptr) : Open(clip.mOgg),
+              stb_vorbis_close),
       mChannels(clip.mFormat.channels) {
     if (!mVorbis)
-        throw DataError("not an Ogg Vorbis file");
+        throw DataError(clip.mOgg.empty() ? clip.mFile.string() + ": cannot be read" : "not an Ogg Vorbis file");
 }
 
 std::span<int16_t> ClipDecoder::Read(std::span<int16_t> samples, bool loop) {

@@ -12,7 +12,7 @@
 struct stb_vorbis;
 
 /// A sound or a piece of music: an Ogg Vorbis file, mono or stereo. It stays compressed and is decoded as it plays.
-/// A long one, such as music, stays on disk until it plays.
+/// A long one, such as music, is read from its file as it plays.
 class AudioClip : public Asset {
 public:
     static constexpr std::string_view EXTENSIONS[] = {".ogg"};
@@ -27,6 +27,12 @@ public:
 private:
     friend class ClipDecoder;
 
+    struct OnDisk {
+        std::filesystem::path file;
+    };
+    explicit AudioClip(OnDisk onDisk);
+    void ReadFacts();
+
     std::string mOgg;  // empty when it is read from `mFile` as it plays
     std::filesystem::path mFile;
     SampleFormat mFormat;
@@ -36,7 +42,7 @@ private:
 /// Reads a clip's samples from its start. The clip must outlive it.
 class ClipDecoder {
 public:
-    /// Throws `DataError` when a clip that stays on disk can no longer be read there.
+    /// Throws `DataError` when a clip that is read from its file can no longer be read there.
     explicit ClipDecoder(const AudioClip& clip);
 
     /// Fills `samples`, channels in turn, and answers the filled part: less than all only at the clip's end.
@@ -47,7 +53,6 @@ public:
 private:
     friend class AudioClip;
 
-    std::string mOwnOgg;  // of a clip that stays on disk
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> mVorbis;
     int mChannels;
 };
