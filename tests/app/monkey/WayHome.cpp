@@ -51,12 +51,17 @@ bool WayHome::AsksBeforeLeaving() {
     return asks && MenuTakesInput();
 }
 
-// The back key first, then a tap on whatever would close what stands in the way.
+// The back key first, then a tap on whatever would close what stands in the way. Where the back key only brings up
+// the question whether to leave the game, taps alone go on.
 void WayHome::Step() {
     mSteps += Scenes::ActiveName() + ' ';
-    if (mStepsTaken++ % 2 == 0)
+    if (mStepsTaken++ % 2 == 0 && !mBackKeyOnlyAsksToLeave) {
         mGame.Press(Key::Escape);
-    else if (const std::optional<Vec2> way = WayOut())
+        mGame.Wait(STEP_SECONDS);
+        mBackKeyOnlyAsksToLeave = Scenes::ActiveName() == "Menu" && Pressable("Answers/Yes") && !MenuTakesInput();
+        return;
+    }
+    if (const std::optional<Vec2> way = WayOut())
         mGame.Click(*way);
     else if (const std::optional<Vec2> picker = AnyPicker())  // Some questions want an answer: any age will do.
         mGame.Drag(*picker, *picker + Vec2(0, PICKER_DRAG), 1);

@@ -29,6 +29,7 @@ private:
     TestGame& mGame;
     std::string mSteps;
     int mStepsTaken = 0;
+    bool mBackKeyOnlyAsksToLeave = false;  // in the menu, under a question that the back key cannot close
 };
 
 /// The "Menu" scene shows its start screen or its map, and a tap there would reach one of its controls.
