@@ -31,8 +31,11 @@ void PrintTo(const Outing& outing, std::ostream* out) {
     *out << outing.scene << " with seed " << outing.seed << " for " << outing.frames << " frames";
 }
 
-/// Runs that once found a fault, each as long as it took to find it.
-const std::vector<Outing> FAULTS = {};
+/// Runs that once found a fault, each as long as it took to find it: the leak check at exit fell over the software
+/// renderer's thread-local memory (1053, 5071); the way home met a plain message (2038).
+const std::vector<Outing> FAULTS = {{Application::FIRST_SCENE, 1053, 50'000},
+                                    {Application::FIRST_SCENE, 5071, 50'000},
+                                    {Application::FIRST_SCENE, 2038, 20'000}};
 
 int64_t EnvironmentNumber(const char* name, int64_t fallback) {
     const char* wanted = std::getenv(name);
