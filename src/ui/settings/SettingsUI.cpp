@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/saves/PersistentStorage.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/settings/PersistentSettings.h"
 #include "engine/input/Screen.h"
 #include "engine/render/sprites/Sprite.h"
@@ -95,7 +96,7 @@ void SettingsUI::OnEnable() {
     }
     ShowDeveloperValues();
 
-    const bool inLevel = Scenes::ActiveName() == "Levels";
+    const bool inLevel = Scenes::ActiveName() == SceneNames::LEVELS;
     SetShown(mButtonResetSave, !inLevel);
     SetShown(mButtonRestartLevel, inLevel);
     SetShown(mQualityToggleLow, GameManager::sInstance->mScreenSizeWidth > WIDEST_WITHOUT_LOW_QUALITY);
