@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/settings/PersistentSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -44,7 +45,7 @@ void ReturnToStart() {
     GameManager::ResetSavegame();
     MainMenuUI::sRegionSelected.clear();
     if (LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Menu", false, nullptr);
+        LevelFader::sInstance->fadeToLevel(SceneNames::MENU, false, nullptr);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void DemoMode::SetEnabled(bool enabled) {
         GameManager::IncreaseUserDemoCounter();
     GameManager::ResetSavegameInMemory(true);
     ResetTimeInactivity();
-    if (Scenes::ActiveName() == "Levels")
+    if (Scenes::ActiveName() == SceneNames::LEVELS)
         LeaveTheLevel();
 }
 
@@ -69,7 +70,7 @@ void DemoMode::LeaveTheLevel() {
     PersistentSettings::SaveSettings();
     MainMenuUI::sRegionSelected.clear();
     if (LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Menu", true, nullptr);
+        LevelFader::sInstance->fadeToLevel(SceneNames::MENU, true, nullptr);
 }
 
 void DemoMode::ResetTimeInactivity() {

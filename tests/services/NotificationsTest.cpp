@@ -78,7 +78,7 @@ TEST(Reminders, ArePlannedAtAPauseAndTakenBackOnReturn) {
     EXPECT_THAT(Centre().Scheduled(), testing::IsEmpty());
 }
 
-TEST(Reminders, TheArcadesStopsOnceItHasComeAndTheEnergysGoesWithARefill) {
+TEST(Reminders, TheArcadeOneStopsOnceItHasComeAndTheEnergyOneGoesWithARefill) {
     CoreGame game({.beforeStart = [] { ThePlatform().configuration.Set("energyEnabled", true); }});
     game.Frames(2);
     NotificationHelper::EnabledArcadeNotif(true);

@@ -62,11 +62,7 @@ void GameBonusIcon::OnClick() {
 }
 
 void GameBonusIcon::OfferPack() {
-    const auto refresh = [icon = Ref(this)] {
-        if (icon)
-            icon->UpdateContentAndSelect();
-    };
     if (Dialogs::sInstance)
         Dialogs::sInstance->CreateAndShowBuyBonuslDialog(mGameItem, PACK_SIZE, GameManager::CONST_BONUS_PACK_COST,
-                                                         refresh);
+                                                         Later(this, &GameBonusIcon::UpdateContentAndSelect));
 }

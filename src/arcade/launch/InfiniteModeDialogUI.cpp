@@ -6,6 +6,7 @@
 #include "arcade/run/InfiniteMode.h"
 #include "arcade/sharing/ScoreScreenshot.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/controls/Button.h"
@@ -24,7 +25,7 @@ constexpr int OWNED_BIT = 1;
 constexpr int SELECTED_BIT = 2;
 
 bool IsInMenu() {
-    return Scenes::ActiveName() == "Menu";
+    return Scenes::ActiveName() == SceneNames::MENU;
 }
 
 }  // namespace

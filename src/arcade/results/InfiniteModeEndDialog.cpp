@@ -52,14 +52,6 @@ void PlayFanfare() {
     AudioManager::UnPauseMusicDelayed(FANFARE_TIME, AudioManager::DEFAULT_FADE_MS);
 }
 
-/// For an answer that may come when the scene has gone.
-std::function<void()> Later(void (InfiniteModeEndDialog::*step)()) {
-    return [dialog = InfiniteModeEndDialog::sInstance, step] {
-        if (dialog)
-            (dialog.Get()->*step)();
-    };
-}
-
 }  // namespace
 
 void InfiniteModeEndDialog::Describe(Fields& fields) {
@@ -231,7 +223,7 @@ void InfiniteModeEndDialog::DoubleReward(bool adWatched) {
 void InfiniteModeEndDialog::Retry() {
     const UserData_Arcade* record = ArcadeRecord();
     if (record && record->mLostChestAmount > 0 && Dialogs::sInstance)
-        return Dialogs::sInstance->CreateAndShowLostRewardChestDialog(Later(&InfiniteModeEndDialog::Retry));
+        return Dialogs::sInstance->CreateAndShowLostRewardChestDialog(Later(this, &InfiniteModeEndDialog::Retry));
     AudioManager::PlaySound("UI_great_touch");
     AfterAdBreak(&InfiniteModeEndDialog::_Retry);
 }
@@ -244,7 +236,7 @@ void InfiniteModeEndDialog::AfterAdBreak(void (InfiniteModeEndDialog::*step)()) 
     if (mXpDoubled)
         (this->*step)();
     else
-        AdsManager::StaticShowOrPrepareInterstitial(Later(step), true);
+        AdsManager::StaticShowOrPrepareInterstitial(Later(this, step), true);
 }
 
 void InfiniteModeEndDialog::_Retry() {

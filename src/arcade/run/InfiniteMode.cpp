@@ -8,6 +8,7 @@
 #include "arcade/ranks/XpManager.h"
 #include "arcade/results/InfiniteModeEndDialog.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Time.h"
@@ -42,7 +43,7 @@ bool IsJumpingOntoOpenExit() {
 
 std::shared_ptr<Level> LevelOrMenu(std::shared_ptr<Level> level) {
     if (!level && LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Menu", true, nullptr);
+        LevelFader::sInstance->fadeToLevel(SceneNames::MENU, true, nullptr);
     return level;
 }
 
@@ -95,7 +96,7 @@ void InfiniteMode::StartInfiniteMode(int bonusBitflag) {
     NotificationHelper::EnabledArcadeNotif(false);
     LevelManager::sGameMode = LevelManager::eGameMode::Infinite;
     if (LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Levels", false, nullptr);
+        LevelFader::sInstance->fadeToLevel(SceneNames::LEVELS, false, nullptr);
     AnalyticsHelper::ArcadeStart(bonusBitflag);
 }
 

@@ -25,14 +25,6 @@ bool CloseWhatLiesOnTop() {
            (!IsShown(InfiniteModeDialogUI::sInstance) && Dialogs::CloseVisibleDialog());
 }
 
-/// For an answer that may come when the scene has gone.
-std::function<void()> Later(void (InfiniteMode::*step)()) {
-    return [run = InfiniteMode::sInstance, step] {
-        if (run)
-            (run.Get()->*step)();
-    };
-}
-
 }  // namespace
 
 bool InfiniteMode::HoldsPlayerBack() {
@@ -66,7 +58,7 @@ void InfiniteMode::ShowArcadeOptions() {
 }
 
 void InfiniteMode::AdsAndQuit() {
-    AdsManager::StaticShowOrPrepareInterstitial(Later(&InfiniteMode::ReportExitAndLeave), true);
+    AdsManager::StaticShowOrPrepareInterstitial(Later(this, &InfiniteMode::ReportExitAndLeave), true);
 }
 
 void InfiniteMode::AskForRestart() {
@@ -78,14 +70,14 @@ void InfiniteMode::AskForRestart() {
             run->PauseMode(false, PAUSE_PRIORITY_QUESTION);
     };
     const std::string question = LocalizationManager::GetString(Localization::Strings::inifinite_mode_restart);
-    mRestartQuestion = Dialogs::ShowYesNoDialog(question, Later(&InfiniteMode::AdsAndRestarts), goOn, false);
+    mRestartQuestion = Dialogs::ShowYesNoDialog(question, Later(this, &InfiniteMode::AdsAndRestarts), goOn, false);
 }
 
 void InfiniteMode::AdsAndRestarts() {
     mWasGivenUp = true;
     LevelManager::instance()->DisableControls(LevelManager::eDisabledControlPriority::levelEnd, true);
     HUD::ShowHUD(false);
-    AdsManager::StaticShowOrPrepareInterstitial(Later(&InfiniteMode::AcceptManualRestart), true);
+    AdsManager::StaticShowOrPrepareInterstitial(Later(this, &InfiniteMode::AcceptManualRestart), true);
 }
 
 void InfiniteMode::AcceptManualRestart() {

@@ -5,6 +5,7 @@
 #include "core/saves/AchievementsSheet.h"
 #include "core/saves/PersistentStorage.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/settings/PersistentSettings.h"
 #include "core/userdata/UserData_Global.h"
 #include "platform/Log.h"
@@ -158,7 +159,7 @@ void GameManager::TakeCloudSave(std::shared_ptr<UserData_Global> cloudSave) {
     UIResourcesValueManager::AskForValuesUpdate(false);
     LeaderBoardsCore::ForceUpdateLeaderBoardFromCloud();
     if (LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Menu", false, nullptr);
+        LevelFader::sInstance->fadeToLevel(SceneNames::MENU, false, nullptr);
 }
 
 void GameManager::CloudDeleteSaves() {

@@ -1,6 +1,7 @@
 #include "core/scenes/LevelFader.h"
 
 #include "core/scenes/SceneLoading.h"
+#include "core/scenes/SceneNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
@@ -101,7 +102,7 @@ void LevelFader::OnFrame() {
 }
 
 void LevelFader::StartLoadLevel(const std::string& levelToLoad) {
-    if (levelToLoad != "Menu" && levelToLoad != "Levels") {
+    if (levelToLoad != SceneNames::MENU && levelToLoad != SceneNames::LEVELS) {
         Log::Error("Cannot find scene!: {}", levelToLoad);
         FadeInTo({});
     } else if (SceneLoading::sInstance) {

@@ -1,6 +1,7 @@
 #include "core/scenes/SceneLoading.h"
 
 #include "core/Surviving.h"
+#include "core/scenes/SceneNames.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -18,11 +19,11 @@ void SceneLoading::OnCreate() {
 }
 
 void SceneLoading::OnStart() {
-    if (Scenes::ActiveName() != "LoadingScene")
+    if (Scenes::ActiveName() != SceneNames::LOADING)
         return;
     mFader->FadeIn(true);
     mIsShown = true;
-    LoadAsync("Menu");
+    LoadAsync(SceneNames::MENU);
 }
 
 void SceneLoading::OnAfterFrame() {

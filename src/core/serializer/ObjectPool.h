@@ -36,8 +36,6 @@ public:
             sListPoolNode.push_back(std::make_unique<T>());
     }
 
-    static size_t CurrentPoolSize() { return sListPoolNode.size(); }
-
 private:
     static inline std::vector<std::unique_ptr<T>> sListPoolNode;
     static inline size_t sCurrentPoolSizeUsed = 0;

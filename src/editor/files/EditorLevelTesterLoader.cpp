@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/scenes/SceneNames.h"
 #include "editor/map/EditorMap.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describe.h"
@@ -19,9 +20,9 @@ void EditorLevelTesterLoader::OnCreate() {
 }
 
 void EditorLevelTesterLoader::OnFrame() {
-    const bool inTheGame = Scenes::ActiveName() == "Levels" || Scenes::ActiveName() == "Menu";
+    const bool inTheGame = Scenes::ActiveName() == SceneNames::LEVELS || Scenes::ActiveName() == SceneNames::MENU;
     if (inTheGame && Input::WasPressed(Key::Escape))
-        Scenes::Load("LevelEditor");
+        Scenes::Load(SceneNames::EDITOR);
 }
 
 void EditorLevelTesterLoader::LoadLevelScene() {
@@ -34,5 +35,5 @@ void EditorLevelTesterLoader::LoadLevelScene() {
 void EditorLevelTesterLoader::LoadLevelScene(LevelJson level) {
     mLevelJson = std::make_shared<const LevelJson>(std::move(level));
     mIsScripted = true;
-    Scenes::Load("Levels");
+    Scenes::Load(SceneNames::LEVELS);
 }

@@ -45,7 +45,6 @@ struct State {
     Buttons<MouseButton> buttons;
     bool mouseIsPinned = false;  // to where a button changed in this frame
     Vec2 mousePosition{};
-    Vec2 mouseDelta{};
     float wheel = 0;
 
     std::vector<Touch> touches;
@@ -57,7 +56,6 @@ Touch* FindTouch(int finger) {
 }
 
 void MoveMouse(Vec2 position) {
-    sState.mouseDelta += position - sState.mousePosition;
     sState.mousePosition = position;
 }
 
@@ -121,7 +119,6 @@ void ForgetLastFrame() {
     sState.typedText.clear();
     sState.buttons.BeginFrame();
     sState.mouseIsPinned = false;
-    sState.mouseDelta = {};
     sState.wheel = 0;
     std::erase_if(sState.touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : sState.touches) {
@@ -177,10 +174,6 @@ bool IsAnythingHeld() {
 
 Vec2 MousePosition() {
     return sState.mousePosition;
-}
-
-Vec2 MouseDelta() {
-    return sState.mouseDelta;
 }
 
 float Wheel() {

@@ -37,8 +37,7 @@ bool WasReleased(MouseButton button);
 bool IsAnythingHeld();  ///< A key or a mouse button.
 
 Vec2 MousePosition();
-Vec2 MouseDelta();  ///< Since the last frame.
-float Wheel();      ///< Notches, positive away from the player.
+float Wheel();  ///< Notches, positive away from the player.
 
 /// In the order they began. One that is over is listed for one frame more.
 std::span<const Touch> Touches();

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 /// Base of everything a `Ref` can point at. A copy is a new target.
 class Referable {
@@ -54,3 +55,13 @@ private:
     const uint32_t* mGeneration = nullptr;
     uint32_t mExpected = 0;
 };
+
+/// An action that calls `operation` on `target` if that is still there when it runs, as an answer may come after its
+/// asker has gone.
+template <class T>
+std::function<void()> Later(T* target, void (T::*operation)()) {
+    return [target = Ref<T>(target), operation] {
+        if (T* live = target.Get())
+            (live->*operation)();
+    };
+}

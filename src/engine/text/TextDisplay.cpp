@@ -39,11 +39,6 @@ void TextDisplay::SetFont(std::shared_ptr<Font> font) {
     OnContentChanged();
 }
 
-void TextDisplay::SetFormat(const TextFormat& format) {
-    mBlock.format = format;
-    OnContentChanged();
-}
-
 void TextDisplay::SetMarkup(bool markup) {
     mBlock.format.markup = markup;
     OnContentChanged();

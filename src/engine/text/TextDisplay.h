@@ -15,7 +15,6 @@ public:
     const std::shared_ptr<Font>& GetFont() const { return mBlock.font; }
 
     const TextFormat& Format() const { return mBlock.format; }
-    void SetFormat(const TextFormat& format);
     void SetMarkup(bool markup);
 
     TextPaint& Paint() { return mBlock.paint; }

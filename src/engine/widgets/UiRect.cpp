@@ -86,10 +86,6 @@ void UiRect::SetSize(Vec2 size) {
     Change(mSize, size);
 }
 
-void UiRect::SetMargin(Insets margin) {
-    Change(mMargin, margin);
-}
-
 Vec2 UiRect::AnchoredPosition() const {
     const Vec2 local{GetTransform().LocalPosition()};
     return local == mAnchorPoint + mPosition ? mPosition : local - mAnchorPoint;

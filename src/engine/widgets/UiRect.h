@@ -53,7 +53,6 @@ public:
     void SetSize(Vec2 size);  ///< Has no effect along a stretched axis.
     void SetWidth(float width) { SetSize({width, mSize.y}); }
     void SetHeight(float height) { SetSize({mSize.x, height}); }
-    void SetMargin(Insets margin);
 
     /// Makes it cover `rect`, given in the parent's own space. It then hangs from the parent's top left.
     void PlaceAt(Rect rect);

@@ -14,7 +14,6 @@ public:
 
     /// A scene can refuse all requests but the forced ones.
     void SetFollowStyle(eCamTargetType targetType, bool forceOverride);
-    eCamTargetType FollowStyle() const { return mFollowType; }
     void SetSuperSpeed();
 
     void Describe(Fields& fields) override;

@@ -4,6 +4,7 @@
 #include "arcade/run/InfiniteMode.h"
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/userdata/UserData_Global.h"
 #include "editor/files/EditorLevelTesterLoader.h"
 #include "engine/input/Input.h"
@@ -163,7 +164,7 @@ bool LevelManager::LoadNextLevel(bool destroyLevel, bool loadInAnyCase, bool can
     if (GameManager::sInstance)
         GameManager::sInstance->mPlayerJustReachedRegionEnd = true;
     if (canReturnToMap && !EditorLevelTesterLoader::KeepsTheScene() && LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Menu", false, nullptr);
+        LevelFader::sInstance->fadeToLevel(SceneNames::MENU, false, nullptr);
     return false;
 }
 

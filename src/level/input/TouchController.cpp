@@ -24,6 +24,7 @@ constexpr float PLAYER_MIDDLE_HEIGHT = 0.33f;
 constexpr float SECONDS_SMOOTH_AFTER_DRAG = 0.6f;
 constexpr float ON_PLAYER_INCHES = 0.375f;
 constexpr float PREVIEW_CATCH_UP = 0.5f;  // The share of the way in each frame.
+constexpr float LOW_ON_SCREEN = 1 / 3.f;  // Of its height, from the bottom.
 
 void AskCameraToFollow(CameraFollow::eCamTargetType target) {
     if (CameraFollow::sInstance)
@@ -175,7 +176,7 @@ void TouchController::ManageHintTuto() {
     if (TutorialController::TutorialIsActive() && !TutorialController::mCompleted)
         return;
     UserData_Global* save = GameManager::GetUserdata();
-    if (save && !save->mHasCompletedDragPosTuto && mStartPosition.y < Screen::Height() / 3.f)
+    if (save && !save->mHasCompletedDragPosTuto && mStartPosition.y < Screen::Height() * LOW_ON_SCREEN)
         save->mHasCompletedDragPosTuto = ++mTouchInBottomScreen >= mTouchNeededToDisableHint;
 }
 

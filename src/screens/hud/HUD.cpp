@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/settings/PersistentSettings.h"
 #include "devtools/DemoMode.h"
 #include "engine/animation/Animator.h"
@@ -48,7 +49,7 @@ std::string TitleOf(const Level& level) {
 
 void FadeToMenu() {
     if (LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Menu", false, LevelManager::currentLevelDefData());
+        LevelFader::sInstance->fadeToLevel(SceneNames::MENU, false, LevelManager::currentLevelDefData());
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void HUD::BackToMainMenu() {
     if (LevelManager* manager = LevelManager::instance())
         manager->SaveLevelStats();
     if (LevelManager::IsTestPlay())
-        Scenes::Load("LevelEditor");
+        Scenes::Load(SceneNames::EDITOR);
     else
         AdsManager::StaticShowOrPrepareInterstitial(FadeToMenu, false);
 }

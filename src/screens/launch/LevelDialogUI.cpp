@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/EnumNames.h"
@@ -89,7 +90,7 @@ void LevelDialogUI::StartLevel(const LevelDefData* levelData) {
     LevelManager::mLevelToLoad = levelData->mParentRegion->GetLevelDefinition(levelData->mFileName);
     GameManager::SetCurrentLevel(levelData);
     if (LevelFader::sInstance)
-        LevelFader::sInstance->fadeToLevel("Levels", false, levelData);
+        LevelFader::sInstance->fadeToLevel(SceneNames::LEVELS, false, levelData);
     Close();
 }
 

@@ -72,13 +72,6 @@ void MainMenuUI::Describe(Fields& fields) {
     OPERATION(DisplayDemoInfo);
 }
 
-std::function<void()> MainMenuUI::Later(void (MainMenuUI::*operation)()) {
-    return [menu = Ref(this), operation] {
-        if (menu)
-            (menu.Get()->*operation)();
-    };
-}
-
 void MainMenuUI::OnStart() {
     DisplayHideAll();
     AskAgeAndConsent();
@@ -134,7 +127,7 @@ void MainMenuUI::SettingsBackKey() {
 void MainMenuUI::OnBackKey() {
     if (!ScoreScreenshot::HideOnback() && !Dialogs::CloseVisibleDialog())
         Dialogs::ShowYesNoDialog(LocalizationManager::GetString(Localization::Strings::want_to_quit_the_game),
-                                 Later(&MainMenuUI::FadeToExit), {}, true);
+                                 Later(this, &MainMenuUI::FadeToExit), {}, true);
 }
 
 void MainMenuUI::DisplayHideAll() {
@@ -155,7 +148,7 @@ void MainMenuUI::LeadSettingsBackTo(void (MainMenuUI::*screen)()) {
     if (!mMainMenu_Panel_Settings)
         return;
     if (auto* settings = mMainMenu_Panel_Settings->GetComponentInChildren<SettingsUI>(SceneObject::Search::All))
-        settings->mActionExitSettings = Later(screen);
+        settings->mActionExitSettings = Later(this, screen);
 }
 
 void MainMenuUI::DisplayStartMainMenu() {
@@ -211,7 +204,7 @@ void MainMenuUI::FadeTo3DLevelsSelect(bool fromMainScreen) {
         return;
     if (fromMainScreen)
         SceneLoading::ShowLoading();
-    LevelFader::FadeTo(Later(&MainMenuUI::UncoverMap));
+    LevelFader::FadeTo(Later(this, &MainMenuUI::UncoverMap));
 }
 
 void MainMenuUI::UncoverMap() {
@@ -220,12 +213,12 @@ void MainMenuUI::UncoverMap() {
 }
 
 void MainMenuUI::FadeToMainMenu() {
-    LevelFader::FadeTo(Later(&MainMenuUI::BackToMainMenu));
+    LevelFader::FadeTo(Later(this, &MainMenuUI::BackToMainMenu));
 }
 
 void MainMenuUI::FadeToDisplaySettings() {
     if (mMainMenu_Panel_Settings)  // Without it there would be nothing on screen, and no way back.
-        LevelFader::FadeTo(Later(&MainMenuUI::DisplaySettings));
+        LevelFader::FadeTo(Later(this, &MainMenuUI::DisplaySettings));
 }
 
 void MainMenuUI::FadeToLevelSelection(const RegionDefData*) {
@@ -233,12 +226,12 @@ void MainMenuUI::FadeToLevelSelection(const RegionDefData*) {
 }
 
 void MainMenuUI::FadeToExit() {
-    LevelFader::FadeTo(Later(&MainMenuUI::ExitApp));
+    LevelFader::FadeTo(Later(this, &MainMenuUI::ExitApp));
 }
 
 void MainMenuUI::ShowPrivacyDialogsAndStart() {
     if (Dialogs::sInstance)
-        Dialogs::sInstance->ShowPrivacyDialogsOrContinue(Later(&MainMenuUI::StartGame));
+        Dialogs::sInstance->ShowPrivacyDialogsOrContinue(Later(this, &MainMenuUI::StartGame));
 }
 
 void MainMenuUI::StartGame() {
@@ -274,7 +267,7 @@ void MainMenuUI::ExitApp() {
 }
 
 void MainMenuUI::AskRestartDemoMode() {
-    Dialogs::ShowYesNoDialog("Restart demo ?", Later(&MainMenuUI::RestartDemoMode), {}, true);
+    Dialogs::ShowYesNoDialog("Restart demo ?", Later(this, &MainMenuUI::RestartDemoMode), {}, true);
 }
 
 void MainMenuUI::RestartDemoMode() {

@@ -64,9 +64,6 @@ public:
     Ref<ButtonNotif> mGlobalMapButton;
 
 private:
-    /// An action that runs `operation` if the menu is still there.
-    std::function<void()> Later(void (MainMenuUI::*operation)());
-
     void ChooseLandingScreen();
     void SetUpWebButton();
     void OnBackKey();

@@ -4,6 +4,7 @@
 #include "core/Surviving.h"
 #include "core/items/GameItem.h"
 #include "core/items/GameItemManager.h"
+#include "core/scenes/SceneNames.h"
 #include "core/userdata/UserData_Global.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Describe.h"
@@ -234,6 +235,6 @@ void AdsManager::EnsureRewardedLoading(eRewardType rewardType) {
 }
 
 void AdsManager::RewardedAddResult(bool) {
-    if (Dialogs::sInstance && Scenes::ActiveName() == "Levels")
+    if (Dialogs::sInstance && Scenes::ActiveName() == SceneNames::LEVELS)
         Dialogs::sInstance->HideRefillEnergyDialog();
 }

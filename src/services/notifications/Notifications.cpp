@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -13,8 +14,6 @@
 #include "ui/tutorials/MenuTutorials.h"
 
 namespace {
-
-constexpr const char* MENU_SCENE = "Menu";
 
 /// Some devices end the process over an emoji in a notification. A flag is on the disk for as long as the device is
 /// being called: if it is found there later, that call never returned, and emoji are left out for good.
@@ -115,9 +114,9 @@ bool Notifications::HandleNotificationIntent(bool) {
     const bool chest = intent->Flag(IntentData::CHEST_NOTIF);
     const bool leadsToMenu = chest || intent->Flag(IntentData::OPEN_ARCADE);
     const GameManager* game = GameManager::sInstance;
-    if (leadsToMenu && (!game || game->mCurrentSceneName != MENU_SCENE)) {
+    if (leadsToMenu && (!game || game->mCurrentSceneName != SceneNames::MENU)) {
         if (LevelFader::sInstance)
-            LevelFader::sInstance->fadeToLevel(MENU_SCENE, false, nullptr);
+            LevelFader::sInstance->fadeToLevel(SceneNames::MENU, false, nullptr);
         return false;
     }
     const bool isShown = leadsToMenu && ShowInMenu(chest);

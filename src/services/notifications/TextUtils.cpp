@@ -1,7 +1,6 @@
 #include "services/notifications/TextUtils.h"
 
-#include <algorithm>
-#include <bit>
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -22,25 +21,16 @@ bool isCharacterSurrogate(char32_t ch) {
     return ch >= MIN_SURROGATE && ch <= MAX_SURROGATE;
 }
 
-char32_t Decode(std::string_view bytes) {
-    char32_t code = static_cast<unsigned char>(bytes.front()) & (bytes.size() == 1 ? 0x7F : 0x7F >> bytes.size());
-    for (const char next : bytes.substr(1))
-        code = code << 6 | (next & 0x3F);
-    return code;
-}
-
 }  // namespace
 
 std::string TextUtils::RemoveEmoji(std::string_view text) {
     std::string kept;
     while (!text.empty()) {
-        const std::string_view bytes =
-            text.substr(0, std::max(1, std::countl_one(static_cast<unsigned char>(text[0]))));
-        const char32_t ch = Decode(bytes);
+        const std::string_view bytes = text.substr(0, Utf8::Next(text, 0));
+        const char32_t ch = Utf8::TakeFirst(text);
         if (!isEmojisCodePoint(ch) && !isZWJ(ch) && !isCharacterSurrogate(ch) && ch != EMOJI_STYLE_SELECTOR &&
             ch <= LAST_OF_BASIC_PLANE)
             kept += bytes;
-        text.remove_prefix(bytes.size());
     }
     return kept;
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/Dialogs.h"
 
+#include "core/scenes/SceneNames.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
@@ -229,7 +230,7 @@ void Dialogs::CreateAndShowQRCodeDialog() {
 }
 
 void Dialogs::ShowHideCurrencyPanel(bool show, bool clickable) {
-    if (!mCurrencyPanel || Scenes::ActiveName() == "Menu")
+    if (!mCurrencyPanel || Scenes::ActiveName() == SceneNames::MENU)
         return;
     if (show)
         mCurrencyPanel->Show(clickable);

@@ -17,11 +17,13 @@ namespace {
 
 constexpr int BEST_RATING = 5;
 constexpr int MOST_PROMPTS = 100;
+constexpr int LEVELS_BEFORE_FIRST_PROMPT = 11;
+constexpr int LEVELS_BETWEEN_PROMPTS = 20;
 constexpr const char* APPLICATION_ID = "com.zuna.vantrel";
 
 /// The prompt is due once more levels than this are completed.
 int64_t LevelsBeforePrompt(int promptsUsed) {
-    return 11 + int64_t{20} * promptsUsed;
+    return LEVELS_BEFORE_FIRST_PROMPT + int64_t{LEVELS_BETWEEN_PROMPTS} * promptsUsed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/saves/PersistentStorage.h"
 #include "core/scenes/LevelFader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/settings/PersistentSettings.h"
 #include "engine/input/Screen.h"
 #include "engine/render/sprites/Sprite.h"
@@ -83,13 +84,6 @@ void SettingsUI::Describe(Fields& fields) {
     DescribeDeveloperPanel(fields);
 }
 
-std::function<void()> SettingsUI::Later(void (SettingsUI::*operation)()) {
-    return [screen = Ref(this), operation] {
-        if (screen)
-            (screen.Get()->*operation)();
-    };
-}
-
 void SettingsUI::OnCreate() {
     mDevSettingsPassword = ThePlatform().configuration.Text(PASSWORD_SETTING);
 }
@@ -102,7 +96,7 @@ void SettingsUI::OnEnable() {
     }
     ShowDeveloperValues();
 
-    const bool inLevel = Scenes::ActiveName() == "Levels";
+    const bool inLevel = Scenes::ActiveName() == SceneNames::LEVELS;
     SetShown(mButtonResetSave, !inLevel);
     SetShown(mButtonRestartLevel, inLevel);
     SetShown(mQualityToggleLow, GameManager::sInstance->mScreenSizeWidth > WIDEST_WITHOUT_LOW_QUALITY);
@@ -144,13 +138,13 @@ void SettingsUI::ShowPlayerValues() {
 }
 
 void SettingsUI::FadeToCredits() {
-    LevelFader::FadeTo(Later(&SettingsUI::OpenCredits));
+    LevelFader::FadeTo(Later(this, &SettingsUI::OpenCredits));
 }
 
 void SettingsUI::ExitSettings() {
     PersistentSettings::SaveSettings();
     if (mCredits && mCredits->IsActive())
-        LevelFader::FadeTo(Later(&SettingsUI::ShowBaseSettings));
+        LevelFader::FadeTo(Later(this, &SettingsUI::ShowBaseSettings));
     else if (mDevSettings && mDevSettings->IsActive() && mBaseSettings)
         ShowBaseSettings();
     else if (const ExitSettingsAction leave = mActionExitSettings)  // A copy: it may set the next one.
@@ -258,21 +252,21 @@ void SettingsUI::CloudButton() {
     if (!PersistentStorage::CloudIsAvailable())
         return;
     if (PersistentStorage::CloudIsUserAuthenticated())
-        GameManager::sInstance->ShowAchievemnts(Later(&SettingsUI::OnAchievementsClosed));
+        GameManager::sInstance->ShowAchievemnts(Later(this, &SettingsUI::OnAchievementsClosed));
     else if (PersistentStorage::CloudIsUserOnline())
-        GameManager::sInstance->CloudInit([update = Later(&SettingsUI::UpdateCloudIcons)](bool) { update(); });
+        GameManager::sInstance->CloudInit([update = Later(this, &SettingsUI::UpdateCloudIcons)](bool) { update(); });
 }
 
 void SettingsUI::CloudSyncButton() {
     if (GameManager::IsCloudSyncEnabled()) {
         Dialogs::ShowYesNoDialog(LocalizationManager::GetString(Strings::cloud_sync_disable),
-                                 Later(&SettingsUI::StopCloudSync), {}, true);
+                                 Later(this, &SettingsUI::StopCloudSync), {}, true);
         return;
     }
     GameManager::SetCloudSyncEnabled(true, false);
     UpdateCloudIcons();
     GameManager::sInstance->CloudCheckPreviousSave(false, LocalizationManager::GetString(Strings::cloud_sync_enabled),
-                                                   Later(&SettingsUI::UpdateCloudIcons));
+                                                   Later(this, &SettingsUI::UpdateCloudIcons));
 }
 
 void SettingsUI::StopCloudSync() {

@@ -47,9 +47,6 @@ private:
         std::string filename;
     };
 
-    /// An action that runs `operation` if the screen is still there.
-    std::function<void()> Later(void (SettingsUI::*operation)());
-
     void ShowPanel(const SceneObject* panel);
     void ShowBaseSettings() { ShowPanel(mBaseSettings); }
     void OpenCredits() { ShowPanel(mCredits); }

@@ -87,6 +87,19 @@ TEST_F(Scene, ARefDoesNotMistakeANewObjectForItsOldTarget) {
     EXPECT_FALSE(old);
 }
 
+TEST_F(Scene, ALaterActionRunsOnlyWhileItsTargetLives) {
+    Probe& probe = AddProbe("A");
+    const std::function<void()> poke = Later(&probe, &Probe::OnFrame);
+    Probe::TakeDiary();
+    poke();
+    EXPECT_EQ(Probe::TakeDiary(), "A.frame");
+    probe.GetObject().Destroy();
+    RunFrames();
+    Probe::TakeDiary();
+    poke();
+    EXPECT_EQ(Probe::TakeDiary(), "");
+}
+
 TEST_F(Scene, AChildMovedOutOfADoomedParentLives) {
     SceneObject& parent = SceneObject::Create("Parent");
     const Ref<Probe> child = &AddProbe("Child", &parent);

@@ -17,7 +17,6 @@ public:
     Vec2 Velocity() const { return mVelocity; }  ///< Of the content, in canvas units a second.
     void SetVelocity(Vec2 velocity) { mVelocity = velocity; }
     void StopMovement() { mVelocity = {}; }
-    bool IsDragging() const { return mIsDragging; }
 
     /// (0, 0) when the content's bottom left is in view, (1, 1) when its top right is; 0 where all of it is.
     Vec2 NormalizedPosition() const;

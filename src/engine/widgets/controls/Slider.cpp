@@ -32,12 +32,6 @@ void Slider::SetValueQuietly(float value) {
         mFill->SetAnchors(mFill->AnchorMin(), {share, mFill->AnchorMax().y});
 }
 
-void Slider::SetRange(float min, float max) {
-    mMin = min;
-    mMax = max;
-    SetValue(mValue);
-}
-
 void Slider::MoveTo(Vec2 screenPoint) {
     if (!TakesInput())
         return;

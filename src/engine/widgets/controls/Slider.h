@@ -9,7 +9,6 @@ public:
     float Value() const { return mValue; }
     void SetValue(float value);         ///< Clamped to the range. Sends `Changed` if that is a change.
     void SetValueQuietly(float value);  ///< Sends nothing.
-    void SetRange(float min, float max);
     Event<float>& Changed() { return mChanged; }
 
     void Describe(Fields& fields) override;

@@ -1,4 +1,4 @@
-#include "level/movement/KeyboardController.h"
+#include "level/input/KeyboardController.h"
 
 #include "arcade/run/InfiniteMode.h"
 #include "engine/input/Input.h"
