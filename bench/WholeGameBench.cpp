@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/widgets/Canvas.h"
+#include "platform/desktop/Heap.h"
 #include "support/Completionist.h"
 #include "support/Process.h"
 #include "support/TestGame.h"
@@ -15,9 +16,11 @@ constexpr int FRAMES_A_DRAWING = 30;
 constexpr float DISPLAY_HEIGHT = 1080;  // pixels of the desktop display that the game is taken to run on  // to see
                                         // every level and screen drawn, in a time that can be waited for
 
-/// One player's whole game in one launch, drawn now and then at 540x960: what the process holds once the first
-/// levels are won, and how much more it holds at the end. Budget: growth under 5 MiB.
+/// One player's whole game in one launch, drawn now and then at 540x960: how much more the process holds at the end
+/// than once the first levels were won. Budget: under 5 MiB. (What it holds depends on the benchmarks run before it
+/// in this process; StartingTheGame measures that in a process of its own.)
 void WinningTheWholeGame(benchmark::State& state) {
+    KeepTheHeapLean();  // as the game's own program does
     for (auto _ : state) {
         TestGame game({.scene = Application::FIRST_SCENE});
         SpriteAtlas::Shared().SetSharpness(DISPLAY_HEIGHT / Canvas::REFERENCE_SIZE.y);
@@ -26,7 +29,6 @@ void WinningTheWholeGame(benchmark::State& state) {
         player.PlayUntil(WINS_TO_SETTLE);
         const double settled = ResidentMiB();
         player.PlayUntil(ALL_WINS);
-        state.counters["resident_MiB"] = settled;
         state.counters["growth_MiB"] = ResidentMiB() - settled;
     }
 }
