@@ -25,8 +25,10 @@ public:
     void Prepare(Int2 window) {
         mWindow = window;
         mSize = glm::max(Int2(glm::round(Vec2(window) * sResolutionScale)), 1);
-        Keep(mMultisampled, sSamples > 0, sSamples);
-        Keep(mPlain, sSamples > 0 || mSize != window, 0);
+        Keep(mMultisampled, sSamples > 0, sSamples, RenderTarget::Depth::Kept);
+        // Only copied into when the world is multisampled, so then it needs no depth of its own.
+        Keep(mPlain, sSamples > 0 || mSize != window, 0,
+             sSamples > 0 ? RenderTarget::Depth::None : RenderTarget::Depth::Kept);
     }
 
     Int2 Size() const { return mSize; }
@@ -48,11 +50,11 @@ public:
     }
 
 private:
-    void Keep(std::optional<RenderTarget>& target, bool isNeeded, int samples) const {
+    void Keep(std::optional<RenderTarget>& target, bool isNeeded, int samples, RenderTarget::Depth depth) const {
         if (!isNeeded)
             target.reset();
-        else if (!target || target->Size() != mSize || target->Samples() != samples)
-            target.emplace(mSize, samples);
+        else if (!target || target->Size() != mSize || target->Samples() != samples || target->DepthKept() != depth)
+            target.emplace(mSize, samples, depth);
     }
 
     Int2 mWindow{};

@@ -218,6 +218,16 @@ TEST_F(Drawing, SamplesResolutionAndTheWindowChangeBetweenFrames) {
     EXPECT_FALSE(Rendering::Capture(PixelRect{{300, 0}, {10, 10}}));
 }
 
+TEST_F(Drawing, TheNearerHidesTheFartherWhicheverWayTheWorldIsDrawn) {
+    Cube({3, 2, 0}, "#ff0000");
+    Cube({3, 2, 5}, "#00ff00");
+    for (const auto& [samples, scale] : {std::pair(2, 1.0f), {2, 0.5f}, {0, 0.5f}, {2, 0.5f}, {0, 1.0f}}) {
+        Rendering::SetSamples(samples);
+        Rendering::SetResolutionScale(scale);
+        EXPECT_TRUE(Shows({3, 2}, RED)) << samples << " samples at " << scale;
+    }
+}
+
 TEST_F(Drawing, EveryShaderCompiles) {
     ASSERT_TRUE(Rendering::DrawFrame());
     for (const std::string& name : Resources::List("Shaders")) {

@@ -4,7 +4,8 @@
 
 #include "platform/Log.h"
 
-RenderTarget::RenderTarget(Int2 size, int samples) : mSize(glm::max(size, 1)), mSamples(samples > 1 ? samples : 0) {
+RenderTarget::RenderTarget(Int2 size, int samples, Depth depth)
+    : mSize(glm::max(size, 1)), mSamples(samples > 1 ? samples : 0), mDepthKept(depth) {
     if (mSamples == 0)
         mPicture = std::make_shared<Texture>(mSize);
 }
@@ -41,7 +42,8 @@ void RenderTarget::Allocate() const {
     } else {
         Attach(mColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    Attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (mDepthKept == Depth::Kept)
+        Attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("Cannot draw to a picture of {}x{} with {} samples", mSize.x, mSize.y, mSamples);
 }

@@ -5,14 +5,17 @@
 
 #include "engine/render/gpu/Texture.h"
 
-/// A picture to draw into instead of the window: 8-bit RGBA with a depth buffer.
+/// A picture to draw into instead of the window: 8-bit RGBA, with a depth buffer unless it is only copied into.
 class RenderTarget {
 public:
+    enum class Depth { Kept, None };
+
     /// With 2 `samples` or more it cannot be read until it is copied to a plain target of the same size.
-    explicit RenderTarget(Int2 size, int samples = 0);
+    explicit RenderTarget(Int2 size, int samples = 0, Depth depth = Depth::Kept);
 
     Int2 Size() const { return mSize; }
     int Samples() const { return mSamples; }
+    Depth DepthKept() const { return mDepthKept; }
 
     /// What was drawn, for shaders to read. None when multisampled.
     const std::shared_ptr<Texture>& Picture() const { return mPicture; }
@@ -34,6 +37,7 @@ private:
 
     Int2 mSize;
     int mSamples;
+    Depth mDepthKept;
     std::shared_ptr<Texture> mPicture;
     GpuName mFramebuffer{GpuName::Kind::Framebuffer};
     GpuName mColorSamples{GpuName::Kind::Renderbuffer};
