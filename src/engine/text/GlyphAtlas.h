@@ -9,7 +9,8 @@
 /// 0.5, so the same picture is sharp at every size and can be drawn fatter for bold text and outlines.
 class GlyphAtlas {
 public:
-    static constexpr int SIZE = 2048;  ///< Texels a side.
+    /// Texels. About 30 characters fill a row of the 10: every character of every language the game speaks fills 6.
+    static constexpr Int2 SIZE{2048, 1024};
     static constexpr int TEXELS_PER_EM = 72;
     static constexpr int REACH = 14;  ///< Texels from the edge at which the distance reads 0 outside and 1 inside.
 
@@ -22,7 +23,7 @@ public:
     const std::shared_ptr<Texture>& Picture() const { return mPicture; }
 
 private:
-    std::shared_ptr<Texture> mPicture = std::make_shared<Texture>(Int2{SIZE}, Texture::Format::Red);
+    std::shared_ptr<Texture> mPicture = std::make_shared<Texture>(SIZE, Texture::Format::Red);
     Int2 mNext{1, 1};
     int mRowHeight = 0;
 };

@@ -34,7 +34,8 @@ void main() {
 
 #ifdef FRAGMENT
 uniform sampler2D uPictures, uGlyphs;
-uniform float uGlyphTexels, uGlyphReach;
+uniform vec2 uGlyphTexels;
+uniform float uGlyphReach;
 in vec2 vUv;
 flat in vec4 vColor, vShape;
 flat in vec2 vKindAndBlur;
@@ -51,7 +52,8 @@ void main() {
         oColor = vColor * texture(uPictures, vUv, -0.5);
     } else if (vKindAndBlur.x < 1.5) {
         float depth = (textureLod(uGlyphs, vUv, 0.0).r - 0.5) * 2.0 * uGlyphReach;
-        oColor = vColor * Cover(depth + vShape.x, pixel * uGlyphTexels);
+        float texels = 0.5 * (length(dFdx(vUv) * uGlyphTexels) + length(dFdy(vUv) * uGlyphTexels));
+        oColor = vColor * Cover(depth + vShape.x, texels);
     } else {
         vec2 beyond = abs(vUv) - vShape.xy;
         float depth = vShape.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
@@ -176,7 +178,7 @@ void Painter::Flush(Vec2 screenSize) {
         mShader.Set("uScreen", screenSize);
         mShader.Set("uPictures", PICTURE_UNIT);
         mShader.Set("uGlyphs", GLYPH_UNIT);
-        mShader.Set("uGlyphTexels", float{GlyphAtlas::SIZE});
+        mShader.Set("uGlyphTexels", Vec2(GlyphAtlas::SIZE));
         mShader.Set("uGlyphReach", float{GlyphAtlas::REACH});
         GlyphAtlas::Shared().Picture()->Bind(GLYPH_UNIT);
         mGeometry.SetVertices(std::as_bytes(std::span(mVertices)));
