@@ -42,6 +42,12 @@ void TimeSaleSetter::OnGui() {
         Time::SetScale(Time::Scale() + TIME_SCALE_STEP);
 }
 
+void ItemDisabler::OnGui() {
+    if (!GetObject().IsActiveInScene())
+        return;
+    const Gui::Group group("ItemDisabler");
+}
+
 void UIDisablerForVideo::Describe(Fields& fields) {
     FIELD(mImagesToDisable);
     FIELD(mObjectsToDisable);

@@ -18,8 +18,12 @@ public:
     void OnGui() override;
 };
 
-/// An empty group of the immediate-mode GUI, which so has nothing to draw.
-class ItemDisabler final : public Component {};
+/// Opens and closes an empty group of the immediate-mode GUI at each of its passes, while its object is active. It
+/// draws nothing.
+class ItemDisabler final : public Component {
+public:
+    void OnGui() override;
+};
 
 /// Clears the picture of the interface while levels are captured automatically. Escape then ends the run.
 class UIDisablerForVideo final : public Component {

@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "devtools/FPSDisplay.h"
 #include "devtools/Overlays.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/graphics/Text.h"
 #include "support/TestGame.h"
@@ -57,4 +59,15 @@ TEST(TimeSaleSetter, NeverStopsTheGame) {
     game.Tap("SPEED UP");
     game.Frames();
     EXPECT_NEAR(Time::Scale(), 0.2, 0.001);
+}
+
+TEST(ItemDisabler, DrawsNothingAndCoversNothing) {
+    TestGame game;
+    game.Frames(2);
+    const Bitmap before = Rendering::Capture().value();
+    SceneObject::Create("Disabler").AddComponent<ItemDisabler>();
+    game.Frames(2);
+    EXPECT_TRUE(Rendering::Capture().value().pixels == before.pixels);
+    for (const Vec2 point : {Vec2(0, 0), Vec2(1, 1), Vec2(270, 480), Vec2(539, 959)})
+        EXPECT_FALSE(Gui::Covers(point)) << point.x << ", " << point.y;
 }

@@ -109,6 +109,22 @@ Area::~Area() {
     ImGui::End();
 }
 
+Group::Group(const char* name) {
+    Begun();
+    constexpr ImGuiWindowFlags UNSEEN = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                        ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoNav |
+                                        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoSavedSettings;
+    ImGui::SetNextWindowPos({0, 0}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize({0, 0}, ImGuiCond_Always);
+    ImGui::Begin(name, nullptr, UNSEEN);
+    ImGui::BeginGroup();
+}
+
+Group::~Group() {
+    ImGui::EndGroup();
+    ImGui::End();
+}
+
 void Area::ScrollToTop() {
     ImGui::SetScrollY(0);
 }

@@ -37,6 +37,15 @@ public:
     ~Scope();
 };
 
+/// A vertical group, for as long as it exists, in a window of its own that shows nothing, takes no input and covers
+/// nothing.
+class Group {
+public:
+    explicit Group(const char* name);
+    Group(const Group&) = delete;
+    ~Group();
+};
+
 enum class Characters { Any, Digits, DigitsAndMinus };
 
 void Label(std::string_view text, Color color = WHITE);
