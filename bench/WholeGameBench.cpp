@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/widgets/Canvas.h"
+#include "platform/Platform.h"
 #include "platform/desktop/Heap.h"
 #include "support/Completionist.h"
 #include "support/Process.h"
@@ -23,6 +24,7 @@ void WinningTheWholeGame(benchmark::State& state) {
     KeepTheHeapLean();  // as the game's own program does
     for (auto _ : state) {
         TestGame game({.scene = Application::FIRST_SCENE});
+        ThePlatform().device.giveBackFreedMemory = GiveFreedMemoryBack;  // as the game's own program does
         SpriteAtlas::Shared().SetSharpness(DISPLAY_HEIGHT / Canvas::REFERENCE_SIZE.y);
         game.DrawEvery(FRAMES_A_DRAWING);
         Completionist player(game);

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double SECONDS_BETWEEN_SETTINGS_SAVES = 5;
+constexpr double SECONDS_BETWEEN_MEMORY_GIVEBACKS = 10;  // and at each new scene
 constexpr int DEFAULT_SAMPLES = 2;  // until a quality preset says otherwise
 constexpr int FRAME_RATE_WHILE_PAUSED = 10;
 constexpr int HIGHEST_FRAME_RATE = 240;  // for a display that does not hold the game back
@@ -99,6 +100,7 @@ void Application::RunFrame(float seconds) {
     TellOfNewScene();
     Mixer::Update();
     SaveSettingsNowAndThen();
+    GiveMemoryBackNowAndThen();
 }
 
 void Application::TakeInput() {
@@ -131,6 +133,8 @@ void Application::TellOfNewScene() {
         return;
     mRunningScene = Scenes::ActiveName();
     Log::Info("The scene \"{}\" runs", mRunningScene);
+    // The last one is gone, and this one has drawn its first frame, compiling most of the shaders that it needs.
+    mMemoryGivenBackAt = -SECONDS_BETWEEN_MEMORY_GIVEBACKS;
 }
 
 void Application::SaveSettingsNowAndThen() {
@@ -139,6 +143,15 @@ void Application::SaveSettingsNowAndThen() {
         return;
     mSettingsSavedAt = now;
     ThePlatform().settings.Save();
+}
+
+void Application::GiveMemoryBackNowAndThen() {
+    const auto& giveBack = ThePlatform().device.giveBackFreedMemory;
+    const double now = ThePlatform().clock->Monotonic();
+    if (!giveBack || now - mMemoryGivenBackAt < SECONDS_BETWEEN_MEMORY_GIVEBACKS)
+        return;
+    mMemoryGivenBackAt = now;
+    giveBack();
 }
 
 double Application::FrameInterval() const {

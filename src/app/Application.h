@@ -34,6 +34,7 @@ private:
     void TakeInput();
     void SetPaused(bool paused);
     void SaveSettingsNowAndThen();
+    void GiveMemoryBackNowAndThen();
     void TellOfNewScene();
     double FrameInterval() const;
 
@@ -43,4 +44,5 @@ private:
     bool mHasHadFrame = false;
     std::string mRunningScene;
     double mSettingsSavedAt = 0;
+    double mMemoryGivenBackAt = 0;
 };

@@ -15,4 +15,6 @@ struct Device {
     std::filesystem::path desktopFolder{};  ///< Empty when there is none.
     std::function<bool()> isNetworkReachable = [] { return true; };
     std::function<void(int milliseconds)> vibrate;  ///< Empty without a vibrator.
+    /// Hands the memory freed in the heap back to the system; empty where that happens by itself.
+    std::function<void()> giveBackFreedMemory;
 };

@@ -66,6 +66,20 @@ TEST_F(MainLoop, SettingsReachTheDiskAtAPauseAndWithinSeconds) {
     EXPECT_THAT(SavedSettings(), HasSubstr("second"));
 }
 
+TEST_F(MainLoop, FreedMemoryGoesBackAtEachNewSceneAndEveryTenSeconds) {
+    int givenBack = 0;
+    ThePlatform().device.giveBackFreedMemory = [&] { ++givenBack; };
+    game.Wait(25);
+    EXPECT_EQ(givenBack, 2);
+    game.WriteAsset("Scenes/Empty.json", "{}");
+    game.LoadScene("Empty");
+    EXPECT_EQ(givenBack, 3);
+    game.Wait(9);
+    EXPECT_EQ(givenBack, 3);
+    game.Wait(2);
+    EXPECT_EQ(givenBack, 4);
+}
+
 TEST_F(MainLoop, KeepsToTheTargetRateAndDoesNotRushAfterAStall) {
     constexpr double STALL = 2;
     std::vector<double> starts;

@@ -19,46 +19,57 @@ int sSamples = 0;
 float sResolutionScale = 1;
 std::vector<Rendering::Overlay*> sOverlays;
 
-/// Where the world is drawn: the window itself when that will do, else targets that are copied to it.
+/// Where the world is drawn: a multisampled target copied straight to the window when the driver allows it, else a
+/// plain target (with the multisampled one copied into it first) copied to the window. The window has no depth buffer.
 class WorldSurface {
 public:
     void Prepare(Int2 window) {
         mWindow = window;
         mSize = glm::max(Int2(glm::round(Vec2(window) * sResolutionScale)), 1);
-        Keep(mMultisampled, sSamples > 0, sSamples, RenderTarget::Depth::Kept);
+        const bool isMultisampled = sSamples > 0;
+        mGoesStraightToWindow = isMultisampled && mSize == window && Gpu::WindowFramebuffer() == 0 && !sWindowRefuses;
+        const auto alpha = mGoesStraightToWindow && !Gpu::WindowKeepsAlpha() ? RenderTarget::Alpha::None
+                                                                               : RenderTarget::Alpha::Kept;
+        Keep(mMultisampled, isMultisampled, sSamples, RenderTarget::Depth::Kept, alpha);
         // Only copied into when the world is multisampled, so then it needs no depth of its own.
-        Keep(mPlain, sSamples > 0 || mSize != window, 0,
-             sSamples > 0 ? RenderTarget::Depth::None : RenderTarget::Depth::Kept);
+        Keep(mPlain, !mGoesStraightToWindow, 0, isMultisampled ? RenderTarget::Depth::None : RenderTarget::Depth::Kept,
+             RenderTarget::Alpha::Kept);
     }
 
     Int2 Size() const { return mSize; }
 
-    void Bind() const {
-        if (const auto& target = mMultisampled ? mMultisampled : mPlain)
-            target->Bind();
-        else
-            Gpu::BindWindow(mWindow);
-    }
+    void Bind() const { (mMultisampled ? *mMultisampled : *mPlain).Bind(); }
 
     /// Leaves the window bound.
     void Show() const {
-        if (mMultisampled)
-            mMultisampled->CopyTo(*mPlain);
-        if (mPlain)
+        if (mGoesStraightToWindow) {
+            Gpu::Failed();
+            mMultisampled->CopyToWindow(mWindow);
+            // Some drivers refuse to resolve into the window: from the next frame, through the plain target.
+            sWindowRefuses = Gpu::Failed();
+        } else {
+            if (mMultisampled)
+                mMultisampled->CopyTo(*mPlain);
             mPlain->CopyToWindow(mWindow);
+        }
         Gpu::BindWindow(mWindow);
     }
 
 private:
-    void Keep(std::optional<RenderTarget>& target, bool isNeeded, int samples, RenderTarget::Depth depth) const {
+    void Keep(std::optional<RenderTarget>& target, bool isNeeded, int samples, RenderTarget::Depth depth,
+              RenderTarget::Alpha alpha) const {
         if (!isNeeded)
             target.reset();
-        else if (!target || target->Size() != mSize || target->Samples() != samples || target->DepthKept() != depth)
-            target.emplace(mSize, samples, depth);
+        else if (!target || target->Size() != mSize || target->Samples() != samples || target->DepthKept() != depth ||
+                 target->AlphaKept() != alpha)
+            target.emplace(mSize, samples, depth, alpha);
     }
+
+    static inline bool sWindowRefuses = false;
 
     Int2 mWindow{};
     Int2 mSize{};
+    bool mGoesStraightToWindow = false;
     std::optional<RenderTarget> mMultisampled;
     std::optional<RenderTarget> mPlain;
 };

@@ -108,10 +108,11 @@ void CurlExchange::Finish(CURLcode result) {
 
 }  // namespace
 
-CurlHttp::CurlHttp(std::chrono::milliseconds timeOut) : mTimeOut(timeOut) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);  // Now, rather than in the frame of the first request.
-}
+CurlHttp::CurlHttp(std::chrono::milliseconds timeOut) : mTimeOut(timeOut) {}
 
 std::unique_ptr<HttpExchange> CurlHttp::Post(const HttpRequest& request) {
+    // At the first exchange, not at the start: it takes about 1.5 ms, and 2.5 MiB for the TLS library that a game
+    // which never reaches a server has no use for.
+    [[maybe_unused]] static const CURLcode sStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
     return std::make_unique<CurlExchange>(request, mTimeOut);
 }

@@ -9,6 +9,7 @@
 #include <sys/utsname.h>
 
 #include "platform/desktop/Folders.h"
+#include "platform/desktop/Heap.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ Device DescribeDesktop() {
             .processorMhz = ProcessorMhz(),
             .isDebugBuild = DEBUG_BUILD,
             .desktopFolder = DesktopFolder(),
-            .isNetworkReachable = HasNetworkLink};
+            .isNetworkReachable = HasNetworkLink,
+            .giveBackFreedMemory = GiveFreedMemoryBack};
 }
 
 std::string LanguageOfLocale(std::string_view locale) {

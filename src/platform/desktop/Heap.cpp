@@ -13,3 +13,7 @@ void KeepTheHeapLean() {
     mallopt(M_ARENA_MAX, ARENAS);
     mallopt(M_MMAP_THRESHOLD, SMALLEST_OWN_MAPPING);
 }
+
+void GiveFreedMemoryBack() {
+    malloc_trim(0);
+}

@@ -15,8 +15,8 @@ constexpr std::pair<SDL_GLattr, int> CONTEXT_ATTRIBUTES[] = {
     {SDL_GL_RED_SIZE, 8},
     {SDL_GL_GREEN_SIZE, 8},
     {SDL_GL_BLUE_SIZE, 8},
-    {SDL_GL_DEPTH_SIZE, 24},
-    {SDL_GL_STENCIL_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 0},  // the world is drawn to targets of its own; widgets need none
+    {SDL_GL_STENCIL_SIZE, 0},
 };
 
 [[noreturn]] void Fail(std::string_view what) {

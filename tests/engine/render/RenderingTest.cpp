@@ -22,7 +22,11 @@ const Int3 RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, NOTHING{0, 0, 0};
 /// A camera that shows x and y from -5 to 5, at ten pixels a unit.
 class Drawing : public BareEngine {
 protected:
-    Drawing() { Install<OffscreenWindow>(ThePlatform().window, Int2(100, 100)); }
+    Drawing() {
+        Install<OffscreenWindow>(ThePlatform().window, Int2(100, 100));
+        Rendering::SetSamples(0);  // whatever a game run before in this process chose
+        Rendering::SetResolutionScale(1);
+    }
 
     void TearDown() override {
         EXPECT_THAT(mLog.Errors(), testing::IsEmpty());

@@ -36,6 +36,21 @@ void Gpu::BindWindow(Int2 size) {
     glViewport(0, 0, size.x, size.y);
 }
 
+bool Gpu::WindowKeepsAlpha() {
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+    return bits > 0;
+}
+
+bool Gpu::Failed() {
+    constexpr int MOST_ERRORS_KEPT = 8;  // a driver keeps a few at most; a lost context can report one for ever
+    bool failed = false;
+    for (int i = 0; i < MOST_ERRORS_KEPT && glGetError() != GL_NO_ERROR; ++i)
+        failed = true;
+    return failed;
+}
+
 void Gpu::Clear(std::optional<Color> color) {
     glDepthMask(GL_TRUE);
     if (color)

@@ -40,6 +40,8 @@ void SetState(const DrawState& state);
 void SetScissor(std::optional<PixelRect> rect);  ///< None lets drawing go everywhere again.
 unsigned& WindowFramebuffer();                   ///< 0, unless a target stands in for the window.
 void BindWindow(Int2 size);                      ///< Draws to all of the window from now on.
+bool WindowKeepsAlpha();                         ///< Whether the real window's colours have alpha.
+bool Failed();                                   ///< Whether a call was refused since this was last asked.
 void Clear(std::optional<Color> color);          ///< Clears the depth, and the colour when there is one.
 Bitmap ReadPixels(PixelRect rect);               ///< Of the bound target, which must not be multisampled.
 void Finish();                                   ///< Returns when all that was asked for has been drawn.

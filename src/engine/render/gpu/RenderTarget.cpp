@@ -4,8 +4,11 @@
 
 #include "platform/Log.h"
 
-RenderTarget::RenderTarget(Int2 size, int samples, Depth depth)
-    : mSize(glm::max(size, 1)), mSamples(samples > 1 ? samples : 0), mDepthKept(depth) {
+RenderTarget::RenderTarget(Int2 size, int samples, Depth depth, Alpha alpha)
+    : mSize(glm::max(size, 1)),
+      mSamples(samples > 1 ? samples : 0),
+      mDepthKept(depth),
+      mAlphaKept(mSamples > 0 ? alpha : Alpha::Kept) {
     if (mSamples == 0)
         mPicture = std::make_shared<Texture>(mSize);
 }
@@ -40,10 +43,10 @@ void RenderTarget::Allocate() const {
         mPicture->Bind();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mPicture->mName.Get(), 0);
     } else {
-        Attach(mColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        Attach(mColorSamples, mAlphaKept == Alpha::Kept ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
     }
     if (mDepthKept == Depth::Kept)
-        Attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        Attach(mDepth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("Cannot draw to a picture of {}x{} with {} samples", mSize.x, mSize.y, mSamples);
 }

@@ -5,17 +5,21 @@
 
 #include "engine/render/gpu/Texture.h"
 
-/// A picture to draw into instead of the window: 8-bit RGBA, with a depth buffer unless it is only copied into.
+/// A picture to draw into instead of the window: 8-bit RGBA, with a 16-bit depth buffer unless it is only copied into.
 class RenderTarget {
 public:
     enum class Depth { Kept, None };
+    /// A multisampled target can leave alpha out, to be copied straight to a window that has none. A plain one keeps it.
+    enum class Alpha { Kept, None };
 
-    /// With 2 `samples` or more it cannot be read until it is copied to a plain target of the same size.
-    explicit RenderTarget(Int2 size, int samples = 0, Depth depth = Depth::Kept);
+    /// With 2 `samples` or more it cannot be read until it is copied to a plain target of the same size, or to a window
+    /// of that size whose colours it keeps.
+    explicit RenderTarget(Int2 size, int samples = 0, Depth depth = Depth::Kept, Alpha alpha = Alpha::Kept);
 
     Int2 Size() const { return mSize; }
     int Samples() const { return mSamples; }
     Depth DepthKept() const { return mDepthKept; }
+    Alpha AlphaKept() const { return mAlphaKept; }
 
     /// What was drawn, for shaders to read. None when multisampled.
     const std::shared_ptr<Texture>& Picture() const { return mPicture; }
@@ -38,6 +42,7 @@ private:
     Int2 mSize;
     int mSamples;
     Depth mDepthKept;
+    Alpha mAlphaKept;
     std::shared_ptr<Texture> mPicture;
     GpuName mFramebuffer{GpuName::Kind::Framebuffer};
     GpuName mColorSamples{GpuName::Kind::Renderbuffer};

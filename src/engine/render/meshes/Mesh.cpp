@@ -19,9 +19,10 @@ void Mesh::Draw(std::span<const Instance> instances) const {
     if (!std::exchange(mIsUploaded, true)) {
         mArray.SetVertices(std::as_bytes(std::span(mData.vertices)));
         mArray.SetIndices(mData.indices);
+        mData = {};
     }
     mArray.SetInstances(std::as_bytes(instances));
-    mArray.Draw(0, mData.indices.size(), instances.size());
+    mArray.Draw(0, mIndexCount, instances.size());
 }
 
 void Mesh::Read(const DataValue& data) {
@@ -30,6 +31,8 @@ void Mesh::Read(const DataValue& data) {
 
 void Mesh::SetData(MeshData data) {
     mData = std::move(data);
+    mIndexCount = mData.indices.size();
+    mIsUploaded = false;
     for (const Vertex& vertex : mData.vertices)
         mReach = std::max(mReach, glm::length(vertex.position));
 }

@@ -21,7 +21,6 @@ public:
     /// An array laid out for `Vertex` and `Instance`.
     static VertexArray MakeVertexArray();
 
-    const MeshData& Data() const { return mData; }
     float Reach() const { return mReach; }  ///< How far its farthest point is from its origin.
 
     /// One draw call, with the shader in use.
@@ -32,7 +31,8 @@ public:
 private:
     void SetData(MeshData data);
 
-    MeshData mData;
+    mutable MeshData mData;  // until it is uploaded: then the GPU's copy is the only one
+    std::size_t mIndexCount = 0;
     float mReach = 0;
     mutable VertexArray mArray = MakeVertexArray();
     mutable bool mIsUploaded = false;
