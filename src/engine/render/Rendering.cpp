@@ -7,6 +7,7 @@
 #include "engine/render/gpu/RenderTarget.h"
 #include "engine/render/materials/ShaderFile.h"
 #include "platform/ImageCodec.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 
@@ -46,7 +47,10 @@ public:
             Gpu::Failed();
             mMultisampled->CopyToWindow(mWindow);
             // Some drivers refuse to resolve into the window: from the next frame, through the plain target.
-            sWindowRefuses = Gpu::Failed();
+            if (Gpu::Failed()) {
+                sWindowRefuses = true;
+                Log::Warning("The driver cannot resolve the world straight into the window; it goes through a copy");
+            }
         } else {
             if (mMultisampled)
                 mMultisampled->CopyTo(*mPlain);
