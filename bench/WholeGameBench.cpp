@@ -23,8 +23,8 @@ constexpr float DISPLAY_HEIGHT = 1080;  // pixels of the desktop display that th
 void WinningTheWholeGame(benchmark::State& state) {
     KeepTheHeapLean();  // as the game's own program does
     for (auto _ : state) {
-        TestGame game({.scene = Application::FIRST_SCENE});
-        ThePlatform().device.giveBackFreedMemory = GiveFreedMemoryBack;  // as the game's own program does
+        TestGame game({.scene = Application::FIRST_SCENE,
+                       .beforeStart = [] { ThePlatform().device.giveBackFreedMemory = GiveFreedMemoryBack; }});
         SpriteAtlas::Shared().SetSharpness(DISPLAY_HEIGHT / Canvas::REFERENCE_SIZE.y);
         game.DrawEvery(FRAMES_A_DRAWING);
         Completionist player(game);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double SECONDS_BETWEEN_SETTINGS_SAVES = 5;
 constexpr double SECONDS_BETWEEN_MEMORY_GIVEBACKS = 10;  // and at each new scene
-constexpr int DEFAULT_SAMPLES = 2;  // until a quality preset says otherwise
+constexpr int DEFAULT_SAMPLES = 2;                       // until a quality preset says otherwise
 constexpr int FRAME_RATE_WHILE_PAUSED = 10;
 constexpr int HIGHEST_FRAME_RATE = 240;  // for a display that does not hold the game back
 

@@ -78,6 +78,7 @@ TEST_F(MainLoop, FreedMemoryGoesBackAtEachNewSceneAndEveryTenSeconds) {
     EXPECT_EQ(givenBack, 3);
     game.Wait(2);
     EXPECT_EQ(givenBack, 4);
+    ThePlatform().device.giveBackFreedMemory = nullptr;
 }
 
 TEST_F(MainLoop, KeepsToTheTargetRateAndDoesNotRushAfterAStall) {

@@ -19,7 +19,7 @@ struct CameraSettings {
     float mNear = 0.3f;
     float mFar = 1000;
     std::optional<float> mAspect;  ///< Width over height; that of the target or the screen unless set.
-    int mOrder = 0;                ///< Lower draws first. Above `Rendering::OVERLAY_ORDER` it draws over the widgets.
+    int mOrder = 0;  ///< Lower draws first. Above `Rendering::OVERLAY_ORDER` it draws over the widgets, with no depth.
     LayerMask mMask;
     Clear mClear = Clear::Color;  ///< `Color` clears the depth too.
     Color mBackground = BLACK;

@@ -29,9 +29,10 @@ public:
         mSize = glm::max(Int2(glm::round(Vec2(window) * sResolutionScale)), 1);
         const bool isMultisampled = sSamples > 0;
         mGoesStraightToWindow = isMultisampled && mSize == window && Gpu::WindowFramebuffer() == 0 && !sWindowRefuses;
-        const auto alpha = mGoesStraightToWindow && !Gpu::WindowKeepsAlpha() ? RenderTarget::Alpha::None
-                                                                               : RenderTarget::Alpha::Kept;
-        Keep(mMultisampled, isMultisampled, sSamples, RenderTarget::Depth::Kept, alpha);
+        const auto alpha =
+            mGoesStraightToWindow && !Gpu::WindowKeepsAlpha() ? RenderTarget::Alpha::None : RenderTarget::Alpha::Kept;
+        if (Keep(mMultisampled, isMultisampled, sSamples, RenderTarget::Depth::Kept, alpha))
+            mIsTried = false;
         // Only copied into when the world is multisampled, so then it needs no depth of its own.
         Keep(mPlain, !mGoesStraightToWindow, 0, isMultisampled ? RenderTarget::Depth::None : RenderTarget::Depth::Kept,
              RenderTarget::Alpha::Kept);
@@ -41,15 +42,18 @@ public:
 
     void Bind() const { (mMultisampled ? *mMultisampled : *mPlain).Bind(); }
 
-    /// Leaves the window bound.
-    void Show() const {
+    /// Leaves the window bound. False when the driver refused to resolve into the window: then nothing was shown, and
+    /// from the next `Prepare` on the world goes through the plain target.
+    bool Show() {
         if (mGoesStraightToWindow) {
-            Gpu::Failed();
+            const bool isTried = std::exchange(mIsTried, true);
+            if (!isTried && Gpu::Failed())
+                Log::Error("A drawing call was refused");
             mMultisampled->CopyToWindow(mWindow);
-            // Some drivers refuse to resolve into the window: from the next frame, through the plain target.
-            if (Gpu::Failed()) {
+            if (!isTried && Gpu::Failed()) {
                 sWindowRefuses = true;
                 Log::Warning("The driver cannot resolve the world straight into the window; it goes through a copy");
+                return false;
             }
         } else {
             if (mMultisampled)
@@ -57,16 +61,22 @@ public:
             mPlain->CopyToWindow(mWindow);
         }
         Gpu::BindWindow(mWindow);
+        return true;
     }
 
 private:
-    void Keep(std::optional<RenderTarget>& target, bool isNeeded, int samples, RenderTarget::Depth depth,
+    /// Whether it made a new target.
+    bool Keep(std::optional<RenderTarget>& target, bool isNeeded, int samples, RenderTarget::Depth depth,
               RenderTarget::Alpha alpha) const {
-        if (!isNeeded)
+        if (!isNeeded) {
             target.reset();
-        else if (!target || target->Size() != mSize || target->Samples() != samples || target->DepthKept() != depth ||
-                 target->AlphaKept() != alpha)
-            target.emplace(mSize, samples, depth, alpha);
+            return false;
+        }
+        if (target && target->Size() == mSize && target->Samples() == samples && target->DepthKept() == depth &&
+            target->AlphaKept() == alpha)
+            return false;
+        target.emplace(mSize, samples, depth, alpha);
+        return true;
     }
 
     static inline bool sWindowRefuses = false;
@@ -74,6 +84,7 @@ private:
     Int2 mWindow{};
     Int2 mSize{};
     bool mGoesStraightToWindow = false;
+    bool mIsTried = false;  // whether the driver took a copy to the window from the multisampled target as it is
     std::optional<RenderTarget> mMultisampled;
     std::optional<RenderTarget> mPlain;
 };
@@ -108,15 +119,16 @@ void DrawCamera(const Camera& camera, Int2 pixels, const std::function<void()>& 
 
 void DrawWorld(std::span<Camera* const> cameras, Int2 window) {
     static WorldSurface sWorld;
-    sWorld.Prepare(window);
-    const auto first = std::ranges::find(cameras, nullptr, &Camera::mTarget);
-    if (first == cameras.end() || (*first)->mClear != Camera::Clear::Color) {
-        sWorld.Bind();
-        Gpu::Clear(BLACK);
-    }
-    for (const Camera* camera : cameras)
-        DrawCamera(*camera, sWorld.Size(), [] { sWorld.Bind(); });
-    sWorld.Show();
+    do {
+        sWorld.Prepare(window);
+        const auto first = std::ranges::find(cameras, nullptr, &Camera::mTarget);
+        if (first == cameras.end() || (*first)->mClear != Camera::Clear::Color) {
+            sWorld.Bind();
+            Gpu::Clear(BLACK);
+        }
+        for (const Camera* camera : cameras)
+            DrawCamera(*camera, sWorld.Size(), [] { sWorld.Bind(); });
+    } while (!sWorld.Show());  // at most twice
 }
 
 }  // namespace
@@ -191,7 +203,7 @@ std::optional<std::string> Rendering::CaptureEnlargedPng(int factor) {
         return std::nullopt;
     std::optional<std::string> png;
     Screen::SetEnlargement(std::clamp(factor, 1, LARGEST_ENLARGEMENT));
-    RenderTarget(Screen::Size()).StandInForWindow([&] { png = CapturePng(); });
+    RenderTarget(Screen::Size(), 0, RenderTarget::Depth::None).StandInForWindow([&] { png = CapturePng(); });
     Screen::SetEnlargement(1);
     return png;
 }

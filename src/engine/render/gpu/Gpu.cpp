@@ -37,10 +37,14 @@ void Gpu::BindWindow(Int2 size) {
 }
 
 bool Gpu::WindowKeepsAlpha() {
-    GLint bits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
-    return bits > 0;
+    // Every window is opened with the same attributes.
+    static const bool sKeepsAlpha = [] {
+        GLint bits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+        return bits > 0;
+    }();
+    return sKeepsAlpha;
 }
 
 bool Gpu::Failed() {

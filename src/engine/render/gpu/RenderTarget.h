@@ -5,11 +5,13 @@
 
 #include "engine/render/gpu/Texture.h"
 
-/// A picture to draw into instead of the window: 8-bit RGBA, with a 16-bit depth buffer unless it is only copied into.
+/// A picture to draw into instead of the window: 8-bit RGBA (or RGB, see `Alpha`), with a 16-bit depth buffer unless it
+/// is only copied into.
 class RenderTarget {
 public:
     enum class Depth { Kept, None };
-    /// A multisampled target can leave alpha out, to be copied straight to a window that has none. A plain one keeps it.
+    /// A multisampled target can leave alpha out, to be copied straight to a window that has none. A plain one keeps
+    /// it.
     enum class Alpha { Kept, None };
 
     /// With 2 `samples` or more it cannot be read until it is copied to a plain target of the same size, or to a window
