@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
@@ -134,6 +135,7 @@ void Application::TellOfNewScene() {
     mRunningScene = Scenes::ActiveName();
     Log::Info("The scene \"{}\" runs", mRunningScene);
     // The last one is gone, and this one has drawn its first frame, compiling most of the shaders that it needs.
+    Sprite::LetGoOfOwnTexturesNotDrawnSince(Rendering::FramesDrawn());
     mMemoryGivenBackAt = -SECONDS_BETWEEN_MEMORY_GIVEBACKS;
 }
 

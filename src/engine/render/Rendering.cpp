@@ -17,6 +17,7 @@ constexpr float COARSEST_SCALE = 0.1f;
 constexpr int LARGEST_ENLARGEMENT = 8;
 
 int sSamples = 0;
+std::uint64_t sFramesDrawn = 0;
 float sResolutionScale = 1;
 std::vector<Rendering::Overlay*> sOverlays;
 
@@ -160,6 +161,7 @@ float Rendering::ResolutionScale() {
 bool Rendering::DrawFrame() {
     if (!ThePlatform().window->UseGraphics())
         return false;
+    ++sFramesDrawn;
     Gpu::Counts() = {};
     const Int2 window = Screen::Size();
     std::vector<Camera*> cameras = Camera::AllEnabled();
@@ -175,6 +177,10 @@ bool Rendering::DrawFrame() {
         DrawCamera(*camera, window, [window] { Gpu::BindWindow(window); });
     Gpu::BindWindow(window);
     return true;
+}
+
+std::uint64_t Rendering::FramesDrawn() {
+    return sFramesDrawn;
 }
 
 void Rendering::ShowFrame() {

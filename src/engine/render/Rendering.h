@@ -37,7 +37,8 @@ public:
 
     /// Draws to the window, without presenting. False where there can be no graphics.
     static bool DrawFrame();
-    static void ShowFrame();  ///< Draws and presents.
+    static void ShowFrame();             ///< Draws and presents.
+    static std::uint64_t FramesDrawn();  ///< By `DrawFrame`, since the start.
 
     /// Draws the frame as it stands and reads it back, whole or the part of `area` that is on the screen.
     static std::optional<Bitmap> Capture(std::optional<PixelRect> area = {});

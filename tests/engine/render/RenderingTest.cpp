@@ -192,6 +192,27 @@ TEST_F(Drawing, SpritesAreRasterisedNoSharperThanTheAtlasIsSetForOnPagesToMatch)
     }
 }
 
+TEST_F(Drawing, ASpriteGivesItsOwnTextureBackWhenItWasNotDrawnInTheLastFrame) {
+    SpriteAtlas::Shared().SetSharpness(1);
+    const Sprite large(R"(<svg width="800" height="700"><rect width="800" height="700" fill="#f00"/></svg>)");
+    const Sprite small(R"(<svg width="20" height="20"><rect width="20" height="20" fill="#0f0"/></svg>)");
+    ASSERT_TRUE(Rendering::DrawFrame());
+    const std::weak_ptr<const Texture> alone = large.Region().texture;
+    const std::weak_ptr<const Texture> shared = small.Region().texture;
+    const std::weak_ptr<const Texture> whole = small.WholeTexture();
+    ASSERT_TRUE(large.Region().isAlone);
+    ASSERT_FALSE(small.Region().isAlone);
+
+    Sprite::LetGoOfOwnTexturesNotDrawnSince(Rendering::FramesDrawn());
+    EXPECT_FALSE(alone.expired() || whole.expired());  // drawn in that frame
+    Rendering::DrawFrame();
+    Sprite::LetGoOfOwnTexturesNotDrawnSince(Rendering::FramesDrawn());
+    EXPECT_TRUE(alone.expired());
+    EXPECT_TRUE(whole.expired());
+    EXPECT_FALSE(shared.expired());  // a page of the atlas is kept, and so is the sprite's place on it
+    EXPECT_EQ(large.Region().texture->Size(), Int2(800, 700));
+}
+
 TEST_F(Drawing, LinesAndParticlesShowWhereTheyAre) {
     Make(R"({"position": [0, 3, 0], "components": {"LineRenderer":
              {"points": [[-4, 0, 0], [4, 0, 0]], "inWorldSpace": false, "width": 1, "color": "#ff0000"}}})");

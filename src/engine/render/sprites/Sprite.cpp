@@ -5,12 +5,19 @@
 #include <stdexcept>
 
 #include "engine/assets/DataValue.h"
+#include "engine/render/Rendering.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 
 namespace {
 
 constexpr float LARGEST_SIDE = 4096;  // pixels
+
+// Never destroyed: sprites that outlive it, such as the solid one, leave it when they go.
+std::vector<const Sprite*>& WithPicturesOfTheirOwn() {
+    static auto* const sprites = new std::vector<const Sprite*>;
+    return *sprites;
+}
 
 /// The opening `<svg>` tag, with a plain space for each kind of white space.
 std::string RootTag(std::string_view svg) {
@@ -61,20 +68,49 @@ Sprite::Sprite(std::string svg) : mSvg(std::move(svg)) {
     mPixels = glm::ceil(pixels);
 }
 
+Sprite::~Sprite() {
+    if (mIsListed)
+        std::erase(WithPicturesOfTheirOwn(), this);
+}
+
+void Sprite::LetGoOfOwnTexturesNotDrawnSince(std::uint64_t frame) {
+    std::erase_if(WithPicturesOfTheirOwn(), [frame](const Sprite* sprite) {
+        if (sprite->mDrawnInFrame >= frame)
+            return false;
+        if (sprite->mRegion && sprite->mRegion->isAlone)
+            sprite->mRegion.reset();
+        sprite->mWholeTexture.reset();
+        sprite->mIsListed = false;
+        return true;
+    });
+}
+
+void Sprite::ListAsHoldingItsOwn() const {
+    if (!std::exchange(mIsListed, true))
+        WithPicturesOfTheirOwn().push_back(this);
+}
+
 const Sprite& Sprite::Solid() {
     static const Sprite sSolid(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)");
     return sSolid;
 }
 
 const TextureRegion& Sprite::Region() const {
-    if (!mRegion)
+    mDrawnInFrame = Rendering::FramesDrawn();
+    if (!mRegion) {
         mRegion = SpriteAtlas::Shared().Add(Rasterise());
+        if (mRegion->isAlone)
+            ListAsHoldingItsOwn();
+    }
     return *mRegion;
 }
 
 const std::shared_ptr<Texture>& Sprite::WholeTexture() const {
-    if (!mWholeTexture)
+    mDrawnInFrame = Rendering::FramesDrawn();
+    if (!mWholeTexture) {
         mWholeTexture = SpriteAtlas::TextureOf(Rasterise());
+        ListAsHoldingItsOwn();
+    }
     return mWholeTexture;
 }
 

@@ -20,6 +20,14 @@ public:
 
     /// Throws `std::invalid_argument` when the tag makes no sense.
     explicit Sprite(std::string svg);
+    ~Sprite() override;
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    /// Lets the sprites that hold a texture of their own (too large for the atlas, or read whole by a shader) give it
+    /// back when they have not been drawn since that frame of `Rendering::FramesDrawn`. They are rasterised again when
+    /// next drawn. Not while drawing.
+    static void LetGoOfOwnTexturesNotDrawnSince(std::uint64_t frame);
 
     /// Plain white, on the same texture as the other small sprites.
     static const Sprite& Solid();
@@ -34,6 +42,7 @@ public:
 
 private:
     Bitmap Rasterise() const;
+    void ListAsHoldingItsOwn() const;
 
     std::string mSvg;
     Vec2 mSize{};
@@ -42,4 +51,6 @@ private:
     Int2 mPixels{};
     mutable std::optional<TextureRegion> mRegion;
     mutable std::shared_ptr<Texture> mWholeTexture;
+    mutable std::uint64_t mDrawnInFrame = 0;
+    mutable bool mIsListed = false;  // among those that hold a texture of their own
 };

@@ -45,7 +45,7 @@ void SpriteAtlas::SetSharpness(float share) {
 
 TextureRegion SpriteAtlas::Add(const Bitmap& bitmap) {
     if (std::max(bitmap.size.x, bitmap.size.y) > mPageSide * SHARED_SHARE_OF_PAGE)
-        return {TextureOf(bitmap)};
+        return {TextureOf(bitmap), {{0, 0}, {1, 1}}, true};
 
     const Int2 size = RoundedUp(bitmap.size + 2 * GUTTER, GUTTER);
     Shelf& shelf = ShelfFor(size);

@@ -9,6 +9,7 @@
 struct TextureRegion {
     std::shared_ptr<const Texture> texture;
     Rect uv{{0, 0}, {1, 1}};
+    bool isAlone = false;  ///< The texture holds nothing else.
 };
 
 /// Packs small pictures on shared textures, so that many of them are one draw call. Room is never given back.

@@ -119,7 +119,7 @@ void Image::DrawSlices(Painter& painter, Rect rect) const {
     const Vec2 room = rect.Size() / glm::max(low + high, 1.0f);
     const float scale = std::min({room.x, room.y, 1.0f});  // corners shrink rather than overlap
 
-    const auto& [texture, uv] = mSprite->Region();
+    const auto& [texture, uv, isAlone] = mSprite->Region();
     const Vec2 uvPerUnit = uv.Size() / mSprite->Size();
     const std::array cuts{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
     const std::array uvCuts{uv.min, uv.min + low * uvPerUnit, uv.max - high * uvPerUnit, uv.max};
