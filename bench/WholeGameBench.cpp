@@ -1,4 +1,10 @@
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "app/Application.h"
 #include "engine/render/sprites/SpriteAtlas.h"
@@ -11,29 +17,90 @@
 
 namespace {
 
+constexpr std::array WINS_BY_LAUNCH{4, 60, 125, 210};  // as the whole game's test plays it
+constexpr int ALL_WINS = WINS_BY_LAUNCH.back();
 constexpr int WINS_TO_SETTLE = 4;
-constexpr int ALL_WINS = 210;
+constexpr double SECONDS_TO_SETTLE = 5;  // of game time, from the start of a launch
 constexpr int FRAMES_A_DRAWING = 30;
-constexpr float DISPLAY_HEIGHT = 1080;  // pixels of the desktop display that the game is taken to run on  // to see
-                                        // every level and screen drawn, in a time that can be waited for
+// Pixels of the desktop display that the game is taken to run on. One frame in 30 is drawn, so that every level and
+// screen is seen in a time that can be waited for.
+constexpr float DISPLAY_HEIGHT = 1080;
+// What a launch's own process is told: the wins to play up to, its data folder, and the file for its figures.
+constexpr const char* WINS = "VANTREL_BENCH_WINS";
+constexpr const char* DATA = "VANTREL_BENCH_DATA";
+constexpr const char* FIGURES = "VANTREL_BENCH_FIGURES";
 
-/// One player's whole game in one launch, drawn now and then at 540x960: how much more the process holds at the end
-/// than once the first levels were won. Budget: under 5 MiB. (What it holds depends on the benchmarks run before it
-/// in this process; StartingTheGame measures that in a process of its own.)
-void WinningTheWholeGame(benchmark::State& state) {
-    KeepTheHeapLean();  // as the game's own program does
-    for (auto _ : state) {
-        TestGame game({.scene = Application::FIRST_SCENE,
-                       .beforeStart = [] { ThePlatform().device.giveBackFreedMemory = GiveFreedMemoryBack; }});
+/// The game as the desktop program starts it, in a 540x960 window drawn one frame in 30.
+struct Launch {
+    explicit Launch(const std::filesystem::path& dataFolder = {})
+        : game({.scene = Application::FIRST_SCENE,
+                .dataFolder = dataFolder,
+                .beforeStart = [] { ThePlatform().device.giveBackFreedMemory = GiveFreedMemoryBack; }}) {
         SpriteAtlas::Shared().SetSharpness(DISPLAY_HEIGHT / Canvas::REFERENCE_SIZE.y);
         game.DrawEvery(FRAMES_A_DRAWING);
-        Completionist player(game);
-        player.PlayUntil(WINS_TO_SETTLE);
+    }
+
+    TestGame game;
+    Completionist player{game};
+};
+
+/// One launch of the whole game below, in a process of its own: what it holds once it has settled, and once it has
+/// played up to its wins.
+void OneLaunchOfTheWholeGame(benchmark::State& state) {
+    KeepTheHeapLean();  // as the game's own program does
+    for (auto _ : state) {
+        Launch launch(std::getenv(DATA));
+        launch.game.Wait(SECONDS_TO_SETTLE);
         const double settled = ResidentMiB();
-        player.PlayUntil(ALL_WINS);
-        state.counters["growth_MiB"] = ResidentMiB() - settled;
+        launch.player.PlayUntil(std::atoi(std::getenv(WINS)));
+        std::ofstream(std::getenv(FIGURES)) << settled << ' ' << ResidentMiB();
+    }
+}
+[[maybe_unused]] const auto* const ONE_LAUNCH =
+    std::getenv(WINS)
+        ? benchmark::RegisterBenchmark("OneLaunchOfTheWholeGame", OneLaunchOfTheWholeGame)->Iterations(1)
+        : nullptr;
+
+/// One player's whole game as the whole game's test plays it, launch after launch, each in a process of its own, then
+/// a launch on the finished save. What a launch holds once it has settled, at the start of the game and at its end,
+/// and at the end of each launch. Budget: under 5 MiB more at the end of the game than at its start.
+void WinningTheWholeGame(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder data, scratch;
+        const auto figures = scratch.Path() / "figures";
+        std::vector<std::pair<double, double>> held;  // settled, and at the end, by launch
+        for (const int wins : {WINS_BY_LAUNCH[0], WINS_BY_LAUNCH[1], WINS_BY_LAUNCH[2], WINS_BY_LAUNCH[3], ALL_WINS}) {
+            Process launch({Process::Built("vantrel-bench"), "--benchmark_filter=^OneLaunchOfTheWholeGame/"},
+                           {.environment = {fmt::format("{}={}", WINS, wins), fmt::format("{}={}", DATA, data.Path().string()),
+                                            fmt::format("{}={}", FIGURES, figures.string())}});
+            if (launch.Wait(60 * 10) != 0)
+                throw std::runtime_error("A launch of the whole game failed:\n" + launch.Errors());
+            std::ifstream file(figures);
+            held.emplace_back();
+            if (!(file >> held.back().first >> held.back().second))
+                throw std::runtime_error("A launch of the whole game gave no figures:\n" + launch.Output());
+            std::filesystem::remove(figures);
+        }
+        state.counters["settled_first_MiB"] = held.front().first;
+        state.counters["growth_MiB"] = held.back().first - held.front().first;
+        for (std::size_t launch = 1; launch < WINS_BY_LAUNCH.size(); ++launch)
+            state.counters[fmt::format("end_{}_MiB", WINS_BY_LAUNCH[launch])] = held[launch].second;
     }
 }
 BENCHMARK(WinningTheWholeGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same player's whole game in one launch that is never ended: how much more the process holds at the end than
+/// once the first levels were won. (What it holds depends on the benchmarks run before it in this process.)
+void WinningTheWholeGameInOneLaunch(benchmark::State& state) {
+    KeepTheHeapLean();
+    for (auto _ : state) {
+        Launch launch;
+        launch.player.PlayUntil(WINS_TO_SETTLE);
+        const double settled = ResidentMiB();
+        launch.player.PlayUntil(ALL_WINS);
+        state.counters["growth_MiB"] = ResidentMiB() - settled;
+    }
+}
+BENCHMARK(WinningTheWholeGameInOneLaunch)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
