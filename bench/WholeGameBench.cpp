@@ -33,9 +33,9 @@ constexpr const char* FIGURES = "VANTREL_BENCH_FIGURES";
 /// The game as the desktop program starts it, in a 540x960 window drawn one frame in 30.
 struct Launch {
     explicit Launch(const std::filesystem::path& dataFolder = {})
-        : game({.scene = Application::FIRST_SCENE,
-                .dataFolder = dataFolder,
-                .beforeStart = [] { ThePlatform().device.giveBackFreedMemory = GiveFreedMemoryBack; }}) {
+        : game({.scene = Application::FIRST_SCENE, .dataFolder = dataFolder, .beforeStart = [] {
+                    ThePlatform().device.giveBackFreedMemory = GiveFreedMemoryBack;
+                }}) {
         SpriteAtlas::Shared().SetSharpness(DISPLAY_HEIGHT / Canvas::REFERENCE_SIZE.y);
         game.DrawEvery(FRAMES_A_DRAWING);
     }
@@ -58,7 +58,7 @@ void OneLaunchOfTheWholeGame(benchmark::State& state) {
 }
 [[maybe_unused]] const auto* const ONE_LAUNCH =
     std::getenv(WINS)
-        ? benchmark::RegisterBenchmark("OneLaunchOfTheWholeGame", OneLaunchOfTheWholeGame)->Iterations(1)
+        ? benchmark::RegisterBenchmark("OneLaunchOfTheWholeGame", OneLaunchOfTheWholeGame) -> Iterations(1)
         : nullptr;
 
 /// One player's whole game as the whole game's test plays it, launch after launch, each in a process of its own, then
@@ -70,9 +70,10 @@ void WinningTheWholeGame(benchmark::State& state) {
         const auto figures = scratch.Path() / "figures";
         std::vector<std::pair<double, double>> held;  // settled, and at the end, by launch
         for (const int wins : {WINS_BY_LAUNCH[0], WINS_BY_LAUNCH[1], WINS_BY_LAUNCH[2], WINS_BY_LAUNCH[3], ALL_WINS}) {
-            Process launch({Process::Built("vantrel-bench"), "--benchmark_filter=^OneLaunchOfTheWholeGame/"},
-                           {.environment = {fmt::format("{}={}", WINS, wins), fmt::format("{}={}", DATA, data.Path().string()),
-                                            fmt::format("{}={}", FIGURES, figures.string())}});
+            Process launch(
+                {Process::Built("vantrel-bench"), "--benchmark_filter=^OneLaunchOfTheWholeGame/"},
+                {.environment = {fmt::format("{}={}", WINS, wins), fmt::format("{}={}", DATA, data.Path().string()),
+                                 fmt::format("{}={}", FIGURES, figures.string())}});
             if (launch.Wait(60 * 10) != 0)
                 throw std::runtime_error("A launch of the whole game failed:\n" + launch.Errors());
             std::ifstream file(figures);
