@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr std::array WINS_BY_LAUNCH{4, 60, 125, 210};  // as the whole game's test plays it
+// The wins that each launch plays up to: those of the whole game's test, then one launch on the finished save.
+constexpr std::array WINS_BY_LAUNCH{4, 60, 125, 210, 210};
 constexpr int ALL_WINS = WINS_BY_LAUNCH.back();
 constexpr int WINS_TO_SETTLE = 4;
 constexpr double SECONDS_TO_SETTLE = 5;  // of game time, from the start of a launch
@@ -56,10 +57,11 @@ void OneLaunchOfTheWholeGame(benchmark::State& state) {
         std::ofstream(std::getenv(FIGURES)) << settled << ' ' << ResidentMiB();
     }
 }
-[[maybe_unused]] const auto* const ONE_LAUNCH =
-    std::getenv(WINS)
-        ? benchmark::RegisterBenchmark("OneLaunchOfTheWholeGame", OneLaunchOfTheWholeGame) -> Iterations(1)
-        : nullptr;
+[[maybe_unused]] const bool ONE_LAUNCH_IS_KNOWN = [] {  // to a launch's own process only
+    if (std::getenv(WINS))
+        benchmark::RegisterBenchmark("OneLaunchOfTheWholeGame", OneLaunchOfTheWholeGame)->Iterations(1);
+    return true;
+}();
 
 /// One player's whole game as the whole game's test plays it, launch after launch, each in a process of its own, then
 /// a launch on the finished save. What a launch holds once it has settled, at the start of the game and at its end,
@@ -69,7 +71,7 @@ void WinningTheWholeGame(benchmark::State& state) {
         const TempFolder data, scratch;
         const auto figures = scratch.Path() / "figures";
         std::vector<std::pair<double, double>> held;  // settled, and at the end, by launch
-        for (const int wins : {WINS_BY_LAUNCH[0], WINS_BY_LAUNCH[1], WINS_BY_LAUNCH[2], WINS_BY_LAUNCH[3], ALL_WINS}) {
+        for (const int wins : WINS_BY_LAUNCH) {
             Process launch(
                 {Process::Built("vantrel-bench"), "--benchmark_filter=^OneLaunchOfTheWholeGame/"},
                 {.environment = {fmt::format("{}={}", WINS, wins), fmt::format("{}={}", DATA, data.Path().string()),
@@ -84,7 +86,7 @@ void WinningTheWholeGame(benchmark::State& state) {
         }
         state.counters["settled_first_MiB"] = held.front().first;
         state.counters["growth_MiB"] = held.back().first - held.front().first;
-        for (std::size_t launch = 1; launch < WINS_BY_LAUNCH.size(); ++launch)
+        for (std::size_t launch = 1; launch + 1 < WINS_BY_LAUNCH.size(); ++launch)
             state.counters[fmt::format("end_{}_MiB", WINS_BY_LAUNCH[launch])] = held[launch].second;
     }
 }
