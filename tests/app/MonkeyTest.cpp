@@ -19,6 +19,7 @@ namespace {
 constexpr std::array DEVELOPER_SCENES{"LevelEditor", "TestCameraFit", "LevelBatch", "TestKit",   "Showcase",
                                       "TestAudio",   "TestEngine",    "TestSaves",  "Benchmark", "TestNotifications"};
 constexpr int FRAMES = 8'000;  // Over two minutes of play.
+constexpr int GEMS_TO_SPEND = 2000;
 
 /// One monkey's run. The seed also decides whether energy counts and how far the player has come.
 struct Outing {
@@ -92,6 +93,34 @@ private:
     int mWrites = 0;
 };
 
+/// A player who has come some way, with gems to spend.
+void GiveAPast() {
+    SkipFirstLaunch();
+    CompleteUpTo("Wood_Grove", true);
+    GameManager::GetUserdata()->ModifyCurrencyAmount(GEMS_TO_SPEND, false, true);
+}
+
+/// From wherever the monkey stopped, the back key and taps reach the menu, which then asks before the game is left.
+void ExpectTheWayHome(TestGame& game, const Monkey& monkey, const Outing& outing) {
+    WayHome home(game);
+    const bool reachesTheMenu = home.Walk();
+    EXPECT_TRUE(reachesTheMenu) << "stuck after " << home.Steps() << "\n" << monkey.Trail();
+    if (!reachesTheMenu) {
+        game.Shot(fmt::format("monkey-stuck-{}_{}.png", outing.scene, outing.seed));
+    } else if (!GameManager::IsDemoMode()) {
+        EXPECT_TRUE(home.AsksBeforeLeaving());
+    }
+}
+
+/// The save in memory, written now, loads again.
+void ExpectTheSaveToLoad() {
+    if (!GameManager::GetUserdata())
+        return;
+    GameManager::SaveUserData(true, false);
+    EXPECT_TRUE(
+        PersistentStorage::LoadFromLocal<UserData_Global>(GameManager::GetSaveName(), GameManager::SAVE_MAJOR_VERSION));
+}
+
 using MonkeyRun = testing::TestWithParam<Outing>;
 
 TEST_P(MonkeyRun, BreaksNothingAndFindsItsWayBack) {
@@ -106,11 +135,8 @@ TEST_P(MonkeyRun, BreaksNothingAndFindsItsWayBack) {
                    }});
     const auto errors = [&] { return errorFree ? game.Logged().Errors() : std::vector<std::string>(); };
     game.GetWindow().IgnoreQuitRequests();
-    if (inTheGame && seed % 3 > 0) {
-        SkipFirstLaunch();
-        CompleteUpTo("Wood_Grove", true);
-        GameManager::GetUserdata()->ModifyCurrencyAmount(2000, false, true);
-    }
+    if (inTheGame && seed % 3 > 0)
+        GiveAPast();
 
     Monkey monkey(game, seed);
     SaveWatch save;
@@ -128,24 +154,11 @@ TEST_P(MonkeyRun, BreaksNothingAndFindsItsWayBack) {
     std::cout << fmt::format("{} frames; {} saves; visited {}\n", game.FramesRun(), save.Writes(),
                              fmt::join(monkey.Places(), ", "));
 
-    WayHome home(game);
-    // The editor keeps its designer: the back key in the menu only leads back to it.
-    if (inTheGame) {
-        const bool reachesTheMenu = home.Walk();
-        EXPECT_TRUE(reachesTheMenu) << "stuck after " << home.Steps() << "\n" << monkey.Trail();
-        if (!reachesTheMenu) {
-            game.Shot(fmt::format("monkey-stuck-{}_{}.png", scene, seed));
-        } else if (!GameManager::IsDemoMode()) {
-            EXPECT_TRUE(home.AsksBeforeLeaving());
-        }
-    }
+    // The developers' scenes have no way to the menu: they are left by closing the window.
+    if (inTheGame)
+        ExpectTheWayHome(game, monkey, GetParam());
     EXPECT_THAT(errors(), testing::IsEmpty());
-
-    if (GameManager::GetUserdata()) {
-        GameManager::SaveUserData(true, false);
-        EXPECT_TRUE(PersistentStorage::LoadFromLocal<UserData_Global>(GameManager::GetSaveName(),
-                                                                      GameManager::SAVE_MAJOR_VERSION));
-    }
+    ExpectTheSaveToLoad();
 }
 
 std::string NameOf(const testing::TestParamInfo<Outing>& info) {

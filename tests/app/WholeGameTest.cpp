@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Platform.h"
+#include "platform/store/SandboxStore.h"
 #include "services/achievements/VantrelAchievements.h"
 #include "support/Completionist.h"
 #include "support/CoreGame.h"
@@ -51,6 +52,9 @@ TEST(SlowWholeGame, CanBeWonWithoutBuyingAnything) {
             TestGame game({.scene = Application::FIRST_SCENE, .dataFolder = data.Path()});
             ASSERT_NO_THROW(Completionist(game).PlayUntil(wins));
             EXPECT_THAT(game.Logged().Errors(), testing::IsEmpty());
+            const auto* store = dynamic_cast<const SandboxStore*>(ThePlatform().store.get());
+            ASSERT_NE(store, nullptr);
+            EXPECT_TRUE(store->Receipts().empty()) << store->Receipts().front().productId << " was bought";
             if (wins == 210) {
                 EXPECT_FLOAT_EQ(GameManager::GetTotalUnlockedPercentage(), 100);
                 EXPECT_THAT(StillShut(), testing::IsEmpty());
