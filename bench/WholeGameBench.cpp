@@ -64,8 +64,9 @@ void OneLaunchOfTheWholeGame(benchmark::State& state) {
 }();
 
 /// One player's whole game as the whole game's test plays it, launch after launch, each in a process of its own, then
-/// a launch on the finished save. What a launch holds once it has settled, at the start of the game and at its end,
-/// and at the end of each launch. Budget: under 5 MiB more at the end of the game than at its start.
+/// a launch on the finished save. What each launch holds once it has settled (the first in the menu, the others on the
+/// level map), and at its end. Budget: the map on the finished save under 5 MiB more than in the second launch, the
+/// first to open on it.
 void WinningTheWholeGame(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder data, scratch;
@@ -84,10 +85,12 @@ void WinningTheWholeGame(benchmark::State& state) {
                 throw std::runtime_error("A launch of the whole game gave no figures:\n" + launch.Output());
             std::filesystem::remove(figures);
         }
-        state.counters["settled_first_MiB"] = held.front().first;
-        state.counters["growth_MiB"] = held.back().first - held.front().first;
-        for (std::size_t launch = 1; launch + 1 < WINS_BY_LAUNCH.size(); ++launch)
-            state.counters[fmt::format("end_{}_MiB", WINS_BY_LAUNCH[launch])] = held[launch].second;
+        state.counters["growth_MiB"] = held.back().first - held[1].first;
+        for (std::size_t launch = 0; launch < WINS_BY_LAUNCH.size(); ++launch) {
+            state.counters[fmt::format("settled_{}_MiB", launch + 1)] = held[launch].first;
+            if (launch > 0 && launch + 1 < WINS_BY_LAUNCH.size())
+                state.counters[fmt::format("end_{}_MiB", launch + 1)] = held[launch].second;
+        }
     }
 }
 BENCHMARK(WinningTheWholeGame)->Iterations(1)->Unit(benchmark::kSecond);
