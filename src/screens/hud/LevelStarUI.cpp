@@ -2,7 +2,6 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/widgets/graphics/Image.h"
-#include "level/grid/Level.h"
 
 REGISTER_COMPONENT(LevelStarUI);
 
@@ -17,8 +16,7 @@ void LevelStarUI::OnCreate() {
     LevelManager::AddLevelLoadedListener(*this);
 }
 
-void LevelStarUI::OnLevelLoaded(Level& newLevel, bool) {
-    GetObject().SetActive(newLevel.mStarTotal > 0);
+void LevelStarUI::OnLevelLoaded(Level&, bool) {
     ResetStar();
 }
 
