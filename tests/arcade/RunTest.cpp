@@ -329,6 +329,11 @@ TEST_F(ArcadeRun, ABarPassesOneEndAFrameAtMost) {
     EXPECT_NEAR(bar.CurrentAmount(), 500 - 160 + 500 * FRAME - 280, 0.01);
 }
 
+TEST_F(ArcadeRun, TheHudShowsNoKeysAndNoStar) {
+    Start();
+    EXPECT_FALSE(Shows("Pickups/Keys") || Shows("Pickups/Star"));
+}
+
 TEST_F(ArcadeRun, ABonusThatTheSceneLacksIsNotSpent) {
     Give(FREEZE, 1);
     ArcadeBonusesManager bare;

@@ -13,6 +13,9 @@ void LevelStarUI::Describe(Fields& fields) {
 
 void LevelStarUI::OnCreate() {
     sInstance = this;
+    // As the key row: the arcade's levels hold no star, and its score board stands where the star would.
+    if (LevelManager::IsArcade())
+        GetObject().SetActive(false);
     LevelManager::AddLevelLoadedListener(*this);
 }
 
