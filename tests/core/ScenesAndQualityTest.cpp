@@ -105,6 +105,15 @@ TEST(ScreenDensity, FallsIntoBucketsAndHasADefault) {
 
 using RecordedPlay = LevelPlay;
 
+TEST_F(RecordedPlay, AFastDeviceKeepsTheHighQualityAndIsMeasuredOnce) {
+    mGame.LoadScene("Levels");
+    for (int frame = 0; frame < 300; ++frame)
+        mGame.GetApplication().RunFrame(0.01f);
+    EXPECT_EQ(GameManager::sInstance->mCurrentQuality, EQuality::eHigh);
+    EXPECT_EQ(ThePlatform().settings.GetInt(AutoQualityManager::DONE_KEY), 1);
+    EXPECT_EQ(Screen::TargetFrameRate(), 60) << "the governor has the rate back";
+}
+
 TEST_F(RecordedPlay, ASlowDeviceIsLoweredToMediumOnce) {
     mGame.LoadScene("Levels");
     for (int frame = 0; frame < 200; ++frame)
