@@ -1,5 +1,8 @@
+#include "core/GameManager.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "level/camera/CameraAutoZoom.h"
 #include "level/camera/CameraRotate.h"
 #include "level/input/JumpLineDisplay.h"
@@ -86,6 +89,30 @@ TEST_F(TouchControls, ADragThatIsCancelledOrLockedOutAsksForNothing) {
     WaitForRest();
     EXPECT_EQ(Where(), START);
     EXPECT_EQ(Dragged(true, MIDDLE, STEP_RIGHT), Int3(1, 0, 0));
+}
+
+TEST_F(TouchControls, ALockDropsTheDragAndItsPreviewButLeavesTheFrameRate) {
+    GameManager::sInstance->m30fps = true;
+    mGame.Wait(3);  // For the first level's measure of the frame rate.
+    mGame.MouseDown(MIDDLE);
+    mGame.Send(MouseMoveEvent{MIDDLE + JUMP_RIGHT});
+    mGame.Frames(2);
+    ASSERT_TRUE(Touch().mLinePreview->GetObject().IsActive());
+    Manager().DisableControls(LevelManager::eDisabledControlPriority::cellEffect, false);
+    EXPECT_FALSE(Touch().TouchHasStarted());
+    EXPECT_EQ(Touch().direction(), GridDirection::none);
+    EXPECT_FALSE(Touch().mLinePreview->GetObject().IsActive());
+    EXPECT_FALSE(mGame.Find("Preview/Ghost").GetComponentInChildren<MeshRenderer>()->IsEnabled());
+    mGame.Wait(1);
+    EXPECT_EQ(Screen::TargetFrameRate(), 60) << "the drag's window stays open";
+
+    mGame.MouseUp(MIDDLE + JUMP_RIGHT);
+    Manager().EnableControls(LevelManager::eDisabledControlPriority::cellEffect, 0);
+    mGame.Frames(2);
+    mGame.MouseDown(MIDDLE);
+    mGame.Send(MouseMoveEvent{MIDDLE + JUMP_RIGHT});
+    mGame.Frames(2);
+    EXPECT_TRUE(Touch().mLinePreview->GetObject().IsActive()) << "the next drag shows its line again";
 }
 
 TEST_F(TouchControls, AnImposedLongPressRefusesAFlickButCountsIt) {
