@@ -31,6 +31,7 @@ void Application::OpenFolders(const std::filesystem::path& assets, const std::fi
     Platform& platform = ThePlatform();
     platform.device.gameVersion = GameVersion();
     AssetFolder::Open(assets);
+    platform.shippedDocuments = assets / "legal";
     platform.OpenDataFolder(data);
     platform.configuration.Load(Files(assets), platform.files);
 }
