@@ -149,8 +149,22 @@ TEST_F(CloudSave, AchievementsAreKeptAndShown) {
     bool closed = false;
     GameManager::sInstance->ShowAchievemnts([&] { closed = true; });
     mGame->Wait(1);
-    EXPECT_THAT(mGame->Find<Text>("AchievementsSheet/Panel/Message").GetText(),
-                testing::HasSubstr("\nMind your step\n<sprite=0> Breaking the ice"));
+    const std::string list = "AchievementsSheet/Panel/List/Content/";
+    EXPECT_EQ(mGame->Find<Text>("AchievementsSheet/Panel/Message").GetText(), "1 of 12 earned");
+    const struct {
+        const char* row;
+        const char* name;
+        const char* effect;
+        bool earned;
+    } rows[] = {{"UNLOCK_SPIKES", "Mind your step", "Discover the land of spikes.", false},
+                {"UNLOCK_ICE", "Breaking the ice", "Discover the land of ice.", true},
+                {"200_LEVELS_COMPLETED", "Cube master", "Complete 200 levels.", false}};
+    for (const auto& [row, name, effect, earned] : rows) {
+        EXPECT_EQ(mGame->Find<Text>(list + row + "/Name").GetText(), name);
+        EXPECT_EQ(mGame->Find<Text>(list + row + "/Effect").GetText(), effect);
+        EXPECT_EQ(mGame->Find(list + row + "/Earned").IsActive(), earned) << row;
+        EXPECT_EQ(mGame->Find<Text>(list + row + "/Name").GetColor().a < 1, !earned) << row;
+    }
     mGame->Tap("AchievementsSheet/Panel/Close");
     EXPECT_TRUE(closed);
 }

@@ -202,4 +202,29 @@ TEST_F(LevelCamera, FitsTheLevelOnEveryScreenAndClosesInOnAWin) {
     EXPECT_LT(player.z, 13);
 }
 
+TEST_F(LevelCamera, FramesTheLevelAgainWhenTheWindowChangesOrTheViewIsTurned) {
+    const auto fits = [&](const char* after) {
+        mGame.Wait(3);
+        const Rect level = CameraAutoZoom::sInstance->GetPixelSpaceMax();
+        const Vec2 screen = Screen::Size();
+        const float margin = 0.08f * std::min(screen.x, screen.y);
+        EXPECT_TRUE(level.min.x > margin && level.min.y > margin && level.max.x < screen.x - margin &&
+                    level.max.y < screen.y - margin)
+            << after << ": " << level.min.x << ", " << level.min.y << " to " << level.max.x << ", " << level.max.y;
+    };
+    // Built for a wide window, it is played in an upright one.
+    mGame.Resize({900, 600});
+    PlayInWorld({{"0 0 0 0 0 0 E", "0 . . . . . 0", "S 0 0 0 0 0 0"}});
+    for (const Int2 size : {Int2(600, 400), Int2(540, 960)}) {
+        mGame.Resize(size);
+        fits("a resize");
+    }
+    // Along the line of sight at first, then across it.
+    PlayInWorld({{". . . . . E", ". . . . 0 .", ". . . 0 . .", ". . 0 . . .", ". 0 . . . .", "S . . . . ."}});
+    for (int eighth = 1; eighth <= 4; ++eighth) {
+        CameraRotate::sInstance->Rotate(45);
+        fits("a turn");
+    }
+}
+
 }  // namespace
