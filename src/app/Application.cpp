@@ -31,6 +31,7 @@ void Application::OpenFolders(const std::filesystem::path& assets, const std::fi
     Platform& platform = ThePlatform();
     platform.device.gameVersion = GameVersion();
     AssetFolder::Open(assets);
+    platform.shippedDocuments = assets / "legal";
     platform.OpenDataFolder(data);
     platform.configuration.Load(Files(assets), platform.files);
 }
@@ -134,6 +135,10 @@ void Application::TellOfNewScene() {
         return;
     mRunningScene = Scenes::ActiveName();
     Log::Info("The scene \"{}\" runs", mRunningScene);
+    // What the player did while it was being built was aimed at the last one, still on screen: a press then, or a
+    // finger held since, starts nothing here.
+    TakeInput();
+    Input::CancelAll();
     // The last one is gone, and this one has drawn its first frame, compiling most of the shaders that it needs.
     Sprite::LetGoOfOwnTexturesNotDrawnSince(Rendering::FramesDrawn());
     mMemoryGivenBackAt = -SECONDS_BETWEEN_MEMORY_GIVEBACKS;

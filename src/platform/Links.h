@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@ class Links {
 public:
     virtual ~Links() = default;
 
-    /// False when nothing was opened, as for any address that does not start with "https://", "http://" or "mailto:".
+    /// False when nothing was opened: as for any address that does not start with "https://", "http://" or "mailto:",
+    /// unless it is the "file://" address of a file in or below the platform's `shippedDocuments`.
     bool Open(const std::string& url);
 
     const std::vector<std::string>& Opened() const { return mOpened; }
@@ -21,3 +23,6 @@ private:
 
 /// As one parameter of an address: every byte but letters, digits and "-._~" is written as %XX.
 std::string PercentEncoded(std::string_view text);
+
+/// The "file://" address of a whole path, each of its steps percent-encoded.
+std::string FileAddress(const std::filesystem::path& file);

@@ -34,7 +34,8 @@ struct Platform {
     std::string DeviceId();
 
     Device device;
-    Files files;  ///< The persistent data folder.
+    Files files;                             ///< The persistent data folder.
+    std::filesystem::path shippedDocuments;  ///< The texts that come with the game, which `links` may open.
     SettingsStore settings{files};
     Configuration configuration;
     Answers answers;

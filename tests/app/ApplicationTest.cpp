@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/VirtualWindow.h"
@@ -79,6 +80,25 @@ TEST_F(MainLoop, FreedMemoryGoesBackAtEachNewSceneAndEveryTenSeconds) {
     game.Wait(2);
     EXPECT_EQ(givenBack, 4);
     ThePlatform().device.giveBackFreedMemory = nullptr;
+}
+
+TEST_F(MainLoop, WhatIsHeldWhenANewSceneIsBuiltIsLeftToTheLastOne) {
+    game.WriteAsset("Scenes/Empty.json", "{}");
+    Scenes::Load("Empty");
+    // Pressed in the frame at whose end it is built, and still held.
+    game.GetWindow().Send(MouseButtonEvent{MouseButton::Left, true, {10, 10}});
+    game.GetWindow().Send(KeyEvent{Key::A, true});
+    game.Frames(3);
+    EXPECT_FALSE(Input::IsHeld(MouseButton::Left) || Input::IsHeld(Key::A));
+    EXPECT_TRUE(Input::Touches().empty());
+
+    game.GetWindow().Send(MouseButtonEvent{MouseButton::Left, false, {10, 10}});
+    game.GetWindow().Send(KeyEvent{Key::A, false});
+    game.Frames();
+    EXPECT_FALSE(Input::WasReleased(MouseButton::Left) || Input::WasReleased(Key::A)) << "nothing is let go twice";
+    game.MouseDown({10, 10});
+    EXPECT_TRUE(Input::IsHeld(MouseButton::Left)) << "and the next press counts";
+    game.MouseUp({10, 10});
 }
 
 TEST_F(MainLoop, KeepsToTheTargetRateAndDoesNotRushAfterAStall) {

@@ -11,13 +11,16 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/text/WorldText.h"
 #include "level/movement/GridMovementManager.h"
 #include "platform/Platform.h"
 #include "platform/ads/LocalAds.h"
+#include "presentation/effects/BriefVFX.h"
 #include "services/ads/AdsManager.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "support/ArcadePlay.h"
 #include "support/CoreGame.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/offers/InternalAdsDialog.h"
 
 namespace {
@@ -119,8 +122,7 @@ protected:
 
 TEST_F(ArcadeRun, ScoresBySpeedRankAndStreak) {
     ArcadeRecord()->mRank = 2;
-    Start();
-    ThePlayer().gridMoveManager().mMovementDurationInSeconds = 0.25f;
+    Start();  // A hop takes 0.25 s, so the level's 8 moves are expected in 2 s.
     EXPECT_FALSE(ClockRuns()) << "before the first move";
 
     EXPECT_EQ(WinAfter(1), 120);
@@ -139,6 +141,22 @@ TEST_F(ArcadeRun, ScoresBySpeedRankAndStreak) {
     EXPECT_EQ(TextOf("Multiplier"), "x5");
     Die();
     EXPECT_EQ(TextOf("Multiplier"), "x1");
+}
+
+TEST_F(ArcadeRun, AShortestRunWithoutAPauseIsPerfect) {
+    LevelSketch run({"S 0 0 0 0 0 0 0 0 0 0 E"});  // Five jumps and a step.
+    run.mData.mMinMove = 6;
+    mGame.WriteAsset("Resources/Run.json", run.Text());
+    WritePool(R"({"mLevel": "Run", "mBaseWeight": 1})");
+    Start();
+    for (int level = 1; level <= 3; ++level) {
+        Win();
+        const ScoreAddVFX* popUp = Scenes::FindFirst<ScoreAddVFX>();
+        ASSERT_TRUE(popUp);
+        EXPECT_EQ(popUp->GetObject().GetComponentInChildren<WorldText>()->GetText(),
+                  LocalizationManager::GetString("arcade_score_perfect"))
+            << "level " << level;
+    }
 }
 
 TEST_F(ArcadeRun, ItsResultsAreSavedAndRetryAndHomeWork) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/items/GameItemManager.h"
+#include "core/saves/LongDates.h"
 #include "core/saves/PersistentStorage.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/graphics/Text.h"
@@ -148,8 +149,22 @@ TEST_F(CloudSave, AchievementsAreKeptAndShown) {
     bool closed = false;
     GameManager::sInstance->ShowAchievemnts([&] { closed = true; });
     mGame->Wait(1);
-    EXPECT_THAT(mGame->Find<Text>("AchievementsSheet/Panel/Message").GetText(),
-                testing::HasSubstr("\nMind your step\n<sprite=0> Breaking the ice"));
+    const std::string list = "AchievementsSheet/Panel/List/Content/";
+    EXPECT_EQ(mGame->Find<Text>("AchievementsSheet/Panel/Message").GetText(), "1 of 12 earned");
+    const struct {
+        const char* row;
+        const char* name;
+        const char* effect;
+        bool earned;
+    } rows[] = {{"UNLOCK_SPIKES", "Mind your step", "Discover the land of spikes.", false},
+                {"UNLOCK_ICE", "Breaking the ice", "Discover the land of ice.", true},
+                {"200_LEVELS_COMPLETED", "Cube master", "Complete 200 levels.", false}};
+    for (const auto& [row, name, effect, earned] : rows) {
+        EXPECT_EQ(mGame->Find<Text>(list + row + "/Name").GetText(), name);
+        EXPECT_EQ(mGame->Find<Text>(list + row + "/Effect").GetText(), effect);
+        EXPECT_EQ(mGame->Find(list + row + "/Earned").IsActive(), earned) << row;
+        EXPECT_EQ(mGame->Find<Text>(list + row + "/Name").GetColor().a < 1, !earned) << row;
+    }
     mGame->Tap("AchievementsSheet/Panel/Close");
     EXPECT_TRUE(closed);
 }
@@ -173,3 +188,37 @@ TEST(LocalGamesService, SettlesAConflictByTheRuleAskedFor) {
 }
 
 }  // namespace
+
+TEST(LongDates, AreWrittenAsTheDevicesLanguageWritesThem) {
+    std::tm afternoon{};
+    afternoon.tm_year = 2026 - 1900;
+    afternoon.tm_mon = 11;
+    afternoon.tm_mday = 29;
+    afternoon.tm_wday = 2;
+    afternoon.tm_hour = 13;
+    afternoon.tm_min = 5;
+    afternoon.tm_sec = 9;
+    const struct {
+        const char* language;
+        const char* written;
+    } cases[] = {
+        {"en", "Tuesday, December 29, 2026 1:05:09 PM"},
+        {"fr", "mardi 29 décembre 2026 13:05:09"},
+        {"nl", "dinsdag 29 december 2026 13:05:09"},
+        {"de", "Dienstag, 29. Dezember 2026 13:05:09"},
+        {"es", "martes, 29 de diciembre de 2026 13:05:09"},
+        {"id", "Selasa, 29 Desember 2026 13.05.09"},
+        {"in", "Selasa, 29 Desember 2026 13.05.09"},
+        {"ru", "вторник, 29 декабря 2026 г. 13:05:09"},
+        {"pt", "terça-feira, 29 de dezembro de 2026 13:05:09"},
+        {"", "Tuesday, December 29, 2026 1:05:09 PM"},
+        {"ja", "Tuesday, December 29, 2026 1:05:09 PM"},
+    };
+    for (const auto& [language, written] : cases)
+        EXPECT_EQ(LongDateAndTime(afternoon, language), written) << language;
+
+    std::tm midnight = afternoon;
+    midnight.tm_hour = 0;
+    EXPECT_EQ(LongDateAndTime(midnight, "en"), "Tuesday, December 29, 2026 12:05:09 AM");
+    EXPECT_EQ(LongDateAndTime(midnight, "es"), "martes, 29 de diciembre de 2026 0:05:09");
+}

@@ -6,8 +6,10 @@
 #include "level/world/WorldDataList.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "services/ads/AdsData.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "support/CoreGame.h"
+#include "support/EventLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -94,6 +96,39 @@ TEST(Progress, PlayReturnsToTheMapWhenItHasADoorToShow) {
     GameManager::sInstance->mDemoMode = true;
     game.LevelOf("A", 2)->mLinearLevelNumber = 31;
     EXPECT_EQ(after("A", 1), eDemoLimited);
+}
+
+TEST(Progress, AResultWithoutRecordsIsStillReportedAndEarnsAdPoints) {
+    CoreGame game;
+    CoreGame::Save().mTmpNbTotalLevelCompleted = 50;  // Past the levels that earn no ad points.
+    AdsData& ads = AdsData::GetAdsData();
+    const int pointsBefore = ads.Points();
+    LevelDefData loose{.mFileName = "Loose", .mId = "loose"};  // In no region, so with no record.
+    const struct {
+        const char* name;
+        std::function<void()> report;
+        int events;
+    } cases[] = {
+        {"a win", [&] { EXPECT_FALSE(GameManager::SetLevelCompleted(&loose, 1, 1, 5, 0)); }, 1},
+        {"a skip", [&] { GameManager::SkipLevel(&loose); }, 1},
+        {"a win of nothing", [] { GameManager::SetLevelCompleted(nullptr, 1, 1, 5, 0); }, 0},
+        {"a skip of nothing", [] { GameManager::SkipLevel(nullptr); }, 0},
+    };
+    for (const auto& [name, report, events] : cases) {
+        const EventLog sent;
+        const int before = ads.Points();
+        report();
+        EXPECT_GT(ads.Points(), before) << name;
+        EXPECT_EQ(std::ranges::count_if(sent.Lines(),
+                                        [](const std::string& line) {
+                                            return line.starts_with("levelCompleted") &&
+                                                   line.find("firstTimeCompleted=True") != line.npos;
+                                        }),
+                  events)
+            << name;
+    }
+    ads.ResetPoints();
+    ads.IncreasePoint(pointsBefore);
 }
 
 TEST(Energy, IsOffOnAFreshInstallAndItsRewardsComeAsGems) {

@@ -5,6 +5,7 @@
 #include "core/scenes/LevelFader.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Level.h"
 #include "level/world/WorldDataList.h"
@@ -104,6 +105,32 @@ TEST(ScreenDensity, FallsIntoBucketsAndHasADefault) {
 }
 
 using RecordedPlay = LevelPlay;
+
+constexpr int AUTO_QUALITY_FPS = 100;  // While it measures.
+
+TEST_F(RecordedPlay, AQualityThatStaysHighSettlesAFrameSoonerThanALoweredOne) {
+    // Game time runs alike in both, and only the frames' real length differs.
+    const struct {
+        float frameSeconds, timeScale;
+        EQuality quality;
+    } devices[] = {{0.01f, 1, EQuality::eHigh}, {0.04f, 0.25f, EQuality::eMedium}};
+    std::vector<int> framesTaken;
+    for (const auto& [frameSeconds, timeScale, quality] : devices) {
+        ThePlatform().settings.SetInt(AutoQualityManager::DONE_KEY, 0);
+        Time::SetScale(timeScale);
+        mGame.LoadScene("Levels");
+        int frames = 0;
+        for (int frame = 0; frame < 1000 && ThePlatform().settings.GetInt(AutoQualityManager::DONE_KEY) == 0; ++frame) {
+            mGame.GetApplication().RunFrame(frameSeconds);
+            frames += frames > 0 || Screen::TargetFrameRate() == AUTO_QUALITY_FPS;
+        }
+        EXPECT_EQ(GameManager::sInstance->mCurrentQuality, quality) << frameSeconds;
+        EXPECT_EQ(Screen::TargetFrameRate(), 60) << "the governor has the rate back";
+        framesTaken.push_back(frames);
+    }
+    Time::SetScale(1);
+    EXPECT_EQ(framesTaken[1] - framesTaken[0], 1) << "the lowered one sizes the controls in a frame of its own";
+}
 
 TEST_F(RecordedPlay, ASlowDeviceIsLoweredToMediumOnce) {
     mGame.LoadScene("Levels");

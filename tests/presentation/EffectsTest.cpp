@@ -1,9 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/WorldText.h"
 #include "presentation/effects/BriefVFX.h"
 #include "presentation/effects/CollectibleVFX.h"
 #include "presentation/effects/VFXManager.h"
 #include "support/LevelPlay.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace {
 
@@ -48,10 +50,26 @@ TEST_F(Effects, PoolsSkipCopiesThatWentWithTheirSceneAndHoldEachOnce) {
 
 TEST_F(Effects, AScorePopUpRatesTheTimeTaken) {
     Play({"S 0"});
-    for (const auto& [ratio, scale] :
-         {std::pair(1.0f, 1.2f), {1.1f, 1.1f}, {1.4f, 1.0f}, {2.5f, 0.9f}, {INFINITY, 0.9f}}) {
+    // The faces of the letters, as the pop-up's file sets them.
+    const Color gold = *Color::Parse("#ffe066"), pink = *Color::Parse("#ffc2d1"), mint = *Color::Parse("#b8f5cf"),
+                sky = *Color::Parse("#e3f1ff");
+    const struct {
+        float ratio, scale;
+        const char* word;
+        Color face;
+    } cases[] = {{1.0f, 1.2f, "arcade_score_perfect", gold},
+                 {1.1f, 1.1f, "arcade_score_great", pink},
+                 {1.4f, 1.0f, "arcade_score_good", mint},
+                 {2.5f, 0.9f, "arcade_score_ok", sky},
+                 {INFINITY, 0.9f, "arcade_score_ok", sky}};
+    for (const auto& [ratio, scale, word, face] : cases) {
         auto& popUp = dynamic_cast<ScoreAddVFX&>(*VFXManager::PlayVFX("ScoreAdd", {}));
+        popUp.SetText("+120");
         popUp.SetScoreThemeFromRatio(ratio);
+        const std::vector<WorldText*> texts = popUp.GetObject().GetComponentsInChildren<WorldText>();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->GetText(), LocalizationManager::GetString(word)) << ratio;
+        EXPECT_EQ(texts[0]->Paint().color, face) << ratio;
         EXPECT_EQ(popUp.GetObject().Find("Rise/Sized")->GetTransform().LocalScale().x, scale) << ratio;
         EXPECT_EQ(popUp.GetObject().Find("Rise/Sparkles")->IsActive(), ratio < 1.1f) << ratio;
         mGame.Wait(1.3);

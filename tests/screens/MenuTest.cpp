@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/items/GameItem.h"
 #include "core/items/GameItemManager.h"
 #include "core/items/RewardList.h"
 #include "core/scenes/LevelFader.h"
@@ -279,6 +280,21 @@ TEST_F(Menu, AnAreaUnlockedOnTheMapIsRevealedOnceAndCanBeEntered) {
     EXPECT_EQ(Save().mCurrentAreaId, "Ice");
     EXPECT_TRUE(Shows("AreaIce"));
     EXPECT_FALSE(Shows("AreaMain") || IsOpen("GlobalMapDialog"));
+}
+
+TEST_F(Menu, TheWorldMapMarksWhereThePlayerIsWithTheWornSkin) {
+    Enter();
+    GameItemManager& items = *GameItemManager::sInstance;
+    const auto portrait = [&] { return Find<Image>("Main/Here/Mascot").GetSprite(); };
+    for (const char* skin : {"skin_Magnet", "skin_Default"}) {
+        items.Equip(items.GetItemById(skin), false);
+        Tap("WorldMap");
+        Wait(1);
+        EXPECT_EQ(portrait(), std::dynamic_pointer_cast<CharacterItem>(items.GetItemById(skin))->GetMapSprite())
+            << skin;
+        Tap("GlobalMapDialog/Panel/Leave");
+        Wait(1);
+    }
 }
 
 TEST_F(Menu, TheWorldMapOpensByItselfOnceAtTheEndOfAnArea) {

@@ -8,6 +8,7 @@
 #include "support/DialogTest.h"
 #include "ui/consent/AgeSelectionDialog.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(PrivacyFlow, TermsThenAgeThenOnAndNeverAgain) {
     Manager().ShowPrivacyDialogsOrContinue(Marks('1'));
     Settle();
     EXPECT_FALSE(Dialogs::CloseVisibleDialog());
-    EXPECT_FALSE(mGame.Find("Panel/Terms").IsActive()) << "it has no address";
+    EXPECT_TRUE(mGame.Find("Panel/Terms").IsActive()) << "the copy that comes with the game";
     const Vec2 accept = mGame.PointOf("TosDialog/Panel/Accept");
     mGame.Click(accept);
     mGame.Click(accept);
@@ -86,6 +87,21 @@ TEST_F(PrivacyFlow, WithAnAgeStoredTheTermsAreTheOnlyStep) {
     mGame.Tap("TosDialog/Panel/Accept");
     EXPECT_EQ(mRan, "1");
     EXPECT_EQ(Shown(), Names());
+}
+
+TEST_F(PrivacyFlow, WithoutTheMakersSiteTheTermsOpenTheGamesOwnCopyInThePlayersLanguage) {
+    const struct {
+        const char* language;
+        const char* folder;
+    } cases[] = {{"EN", ""}, {"FR", "fr/"}, {"IN", "id/"}, {"RU", "ru/"}};
+    for (const auto& [language, folder] : cases) {
+        LocalizationManager::ChangeLanguage(language, true);
+        const std::string expected = FileAddress(ThePlatform().shippedDocuments / folder);
+        EXPECT_EQ(Consent::GetTosUrl(), expected + "TOS.html") << language;
+        EXPECT_EQ(Consent::GetPrivacyPolicyUrl(), expected + "privacy.html") << language;
+        EXPECT_TRUE(Links().Open(Consent::GetTosUrl())) << language;
+    }
+    LocalizationManager::ChangeLanguage("EN", true);
 }
 
 TEST_F(PrivacyFlow, ThePickerSnapsToTheRowItWasLastLeftNear) {

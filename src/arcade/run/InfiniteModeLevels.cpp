@@ -29,12 +29,13 @@ constexpr float FIRST_LEVEL_LOADING_SHARE = 0.75f;
 
 constexpr float POP_UP_HEIGHT = 0.75f;
 
-/// Seconds; 0 or less for a level that does not say how many moves it takes.
+/// Seconds: the level's fewest moves, each as long as the player's hops in it really took. 0 or less for a level that
+/// does not say how many moves it takes.
 float ExpectedTime() {
     const auto level = LevelManager::currentLevel();
     if (!level || !Player::sInstance)
         return 0;
-    return Player::sInstance->gridMoveManager().mMovementDurationInSeconds * std::max(level->data().mMinMove, 0);
+    return Player::sInstance->gridMoveManager().TakeMeanHopSeconds() * std::max(level->data().mMinMove, 0);
 }
 
 void PopUpPoints(int points, float ratio) {
@@ -62,10 +63,13 @@ std::shared_ptr<Level> Build(const std::string& resource, bool show) {
 }  // namespace
 
 std::shared_ptr<Level> InfiniteMode::LoadLevel(bool isInit) {
-    if (isInit)
+    if (isInit) {
         mBonusesManager.OnRunStarted();
-    else
+        if (Player::sInstance)
+            Player::sInstance->gridMoveManager().TakeMeanHopSeconds();  // Hops before the run rate nothing.
+    } else {
         ScoreFinishedLevel();
+    }
     mCurLevelTime = 0;
     return Build(DrawLevel().mLevel, !mModeEnded);
 }

@@ -78,11 +78,39 @@ bool EndsAChapter(const LevelDefData& level) {
            (area && GameManager::GetAreaLevelEndedPercentage(area->mId) == GameManager::ALL_PERCENT);
 }
 
-void ReportFinished(const LevelDefData& def, bool isFirstTime) {
-    AnalyticsHelper::LevelCompleted(LevelManager::sGameMode, def.Folder(), def.mFileName, isFirstTime);
+void ReportFinished(const LevelDefData* def, bool isFirstTime) {
+    if (def)
+        AnalyticsHelper::LevelCompleted(LevelManager::sGameMode, def->Folder(), def->mFileName, isFirstTime);
+    else
+        Log::Warning("A finished level without a definition cannot be reported");
     const std::shared_ptr<Level> level = LevelManager::currentLevel();
     AdsData::GetAdsData().IncrementPoints(AdsData::eAction::ACTION_LEVEL_FINISHED,
                                           level ? level->GetElapsedTime(true) : 0);
+}
+
+// The level's records of a win. Answers whether it cost energy.
+bool RecordWin(const LevelDefData& def, UserData_Level& record, int nbKeyCollected, int nbStarsCollected, int moveDone,
+               float timeAttackTime) {
+    UserData_Global& save = *GameManager::GetUserdata();
+    const int medalsBefore = save.mTmpNbTotalMedalsCollected;
+    const bool isFirstWin = !std::exchange(record.mIsCompleted, true);
+    UnlockLevelAfter(def);
+
+    record.mNbKeysCollected = std::max(record.mNbKeysCollected, nbKeyCollected);
+    record.mNbStarsCollected = std::max(record.mNbStarsCollected, nbStarsCollected);
+    KeepLowest(record.mNbMoveMinDone, moveDone);
+    if (timeAttackTime > 0)
+        KeepLowest(record.mTimeAttackMinTime, timeAttackTime);
+    GameManager::RecalculateTmpData();
+    if (GameManager::GetTotalUnlockedPercentage() >= GameManager::ALL_PERCENT)
+        NotificationHelper::CancelNoActivityNotifications();
+
+    const bool wonMedalOnReturn = save.mTmpNbTotalMedalsCollected > medalsBefore && !LevelManager::HasRetrySameLevel();
+    const bool tookEnergy = (isFirstWin || wonMedalOnReturn) && save.DecreaseEnergyValue();
+    GameManager::SaveUserData(false, true);
+    if (isFirstWin && EndsAChapter(def))
+        NotificationHelper::EnabledArcadeNotif(true);
+    return tookEnergy;
 }
 
 }  // namespace
@@ -104,47 +132,29 @@ void GameManager::SetLevelStartedCurrentLevel() {
     SetLevelStarted(LastLoadedDefinition());
 }
 
+// Without records, only the result is lost: the best run, the report and the ad points still follow.
 bool GameManager::SetLevelCompleted(const LevelDefData* def, int nbKeyCollected, int nbStarsCollected, int moveDone,
                                     float timeAttackTime) {
     UserData_Level* record = GetUserDataLevel(def, true);
-    if (!record)
-        return false;
-    UserData_Global& save = *GetUserdata();
-    const int medalsBefore = save.mTmpNbTotalMedalsCollected;
-    const bool isFirstWin = !std::exchange(record->mIsCompleted, true);
-    UnlockLevelAfter(*def);
-
-    record->mNbKeysCollected = std::max(record->mNbKeysCollected, nbKeyCollected);
-    record->mNbStarsCollected = std::max(record->mNbStarsCollected, nbStarsCollected);
-    KeepLowest(record->mNbMoveMinDone, moveDone);
-    if (timeAttackTime > 0)
-        KeepLowest(record->mTimeAttackMinTime, timeAttackTime);
-    RecalculateTmpData();
-    if (GetTotalUnlockedPercentage() >= ALL_PERCENT)
-        NotificationHelper::CancelNoActivityNotifications();
-
-    const bool wonMedalOnReturn = save.mTmpNbTotalMedalsCollected > medalsBefore && !LevelManager::HasRetrySameLevel();
-    const bool tookEnergy = (isFirstWin || wonMedalOnReturn) && save.DecreaseEnergyValue();
-    SaveUserData(false, true);
-    if (isFirstWin && EndsAChapter(*def))
-        NotificationHelper::EnabledArcadeNotif(true);
-
+    const bool isFirstWin = !record || !record->mIsCompleted;
+    const bool tookEnergy =
+        record && RecordWin(*def, *record, nbKeyCollected, nbStarsCollected, moveDone, timeAttackTime);
     if (Player::sInstance && !Player::sInstance->mCheatedCompleted)
         MoveCollection::GetInstance().SetLevelCompleted(nbStarsCollected);
-    ReportFinished(*def, isFirstWin);
+    ReportFinished(def, isFirstWin);
     return tookEnergy;
 }
 
 void GameManager::SkipLevel(const LevelDefData* def) {
     UserData_Level* record = GetUserDataLevel(def, true);
-    if (!record)
-        return;
-    record->mIsSkipped = true;
-    const bool isFirstTime = !record->mIsCompleted;
-    UnlockLevelAfter(*def);
-    RecalculateTmpData();
-    SaveUserData(false, true);
-    ReportFinished(*def, isFirstTime);
+    const bool isFirstTime = !record || !record->mIsCompleted;
+    if (record) {
+        record->mIsSkipped = true;
+        UnlockLevelAfter(*def);
+        RecalculateTmpData();
+        SaveUserData(false, true);
+    }
+    ReportFinished(def, isFirstTime);
 }
 
 void GameManager::HintLevel(const LevelDefData* def) {

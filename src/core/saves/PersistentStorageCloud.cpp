@@ -1,7 +1,6 @@
 // Sign-in, and saves as saved games on the games service.
-#include <fmt/chrono.h>
-
 #include "core/GameManager.h"
+#include "core/saves/LongDates.h"
 #include "core/saves/PersistentStorage.h"
 #include "engine/assets/EnumNames.h"
 #include "platform/Clock.h"
@@ -103,7 +102,8 @@ bool PersistentStorage::CloudSave(std::string_view storageName, int masterVersio
     const auto done = Reporting("store the saved game", std::move(callback));
     WithSavedGame(build_Filename(storageName, masterVersion), ConflictRule::MostRecentlySaved, done,
                   [done, bytes](SavedGame game) {
-                      game.description = fmt::format("{:%A, %d %B %Y %H:%M:%S}", ThePlatform().clock->LocalCalendar());
+                      game.description =
+                          LongDateAndTime(ThePlatform().clock->LocalCalendar(), ThePlatform().device.language);
                       Service().Commit(game, bytes, done);
                   });
     return true;

@@ -48,6 +48,7 @@ void CameraAutoZoom::StartZoom(float dist, float orthoSize) {
 }
 
 void CameraAutoZoom::ZoomOnPlayer(bool enabled) {
+    mFocusesOnPlayer = enabled;
     mZoomTarget.z = enabled ? mPlayerFocusZoom : mZoomTargetZ;
     mLerpSpeed = enabled ? mLerpSpeedPlayerFocus : mLerpSpeedDefault;
     mIsZooming = true;
@@ -90,10 +91,21 @@ bool CameraAutoZoom::Ease(float& value, float target, float rate) const {
     return value != target;
 }
 
+void CameraAutoZoom::FollowTheView() {
+    const std::shared_ptr<Level> level = LevelManager::ReadyLevel();
+    if (!level || !level->IsFramedForAnotherView())
+        return;
+    level->FrameForCameras();
+    StartZoom(level->mOptimalCameraDistance, level->mOptimalCameraOrthoSize);
+    if (mFocusesOnPlayer)
+        mZoomTarget.z = mPlayerFocusZoom;
+}
+
 void CameraAutoZoom::OnFrame() {
     Camera* camera = Camera::Main();
     if (!camera)
         return;
+    FollowTheView();
     if (mIsZooming) {
         Vec3 position = camera->GetTransform().LocalPosition();
         mIsZooming = Ease(position.z, GetZoomTarget().z, mLerpSpeed);

@@ -28,6 +28,8 @@ public:
 private:
     /// Answers whether there is still a way to go.
     bool Ease(float& value, float target, float rate) const;
+    /// After the window changed or the view was turned, eases to what fits the running level now.
+    void FollowTheView();
 
     // The share of the way a second.
     float mLerpSpeedPlayerFocus = 4;
@@ -46,4 +48,5 @@ private:
     bool mIsZooming = false;
     bool mIsZoomingOrtho = false;
     bool mIsPortrait = false;
+    bool mFocusesOnPlayer = false;
 };

@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "core/userdata/UserData_Progress.h"
 #include "devtools/capture/AutomatedCapture.h"
-#include "engine/assets/EnumNames.h"
 #include "level/flow/LevelManager.h"
 #include "level/grid/Collectible.h"
 #include "level/hints/LevelHelperManager.h"
@@ -55,9 +54,12 @@ std::vector<Collectible*> Level::GetCollectiblesOnCell(Int3 pos) const {
 }
 
 void Level::RegisterProperty(CellProperty& prop) {
-    if (!mProperties.try_emplace(prop.id(), &prop).second)
-        Log::Warning("Trying to add cell property with conflicting id ? {}   {}  ex : the id is taken", prop.id(),
-                     EnumName(prop.type()));
+    const auto [entry, isNew] = mProperties.try_emplace(prop.id(), &prop);
+    if (isNew)
+        return;
+    const std::string holder = entry->second ? entry->second->ToString() : "a rule that has gone";
+    Log::Warning("Trying to add cell property with conflicting id ? {}   {}  ex : the id {} is held by {} already",
+                 prop.id(), prop.ToString(), prop.id(), holder);
 }
 
 CellProperty* Level::GetProperty(int id) const {

@@ -91,6 +91,11 @@ public:
     float mOptimalCameraDistance = -20;    ///< The camera's local z that fits the level.
     float mOptimalCameraOrthoSize = 10;
 
+    /// Works out the centre and the two fits above for the main camera's heading and the screen as they are now.
+    void FrameForCameras();
+    /// The screen has changed, or the view was turned by more than a degree, since the level was last framed.
+    bool IsFramedForAnotherView() const;
+
     // The present try.
     int mTryCount = 0;  ///< 1 in the first.
     int mMoveCount = 0;
@@ -109,12 +114,13 @@ private:
     void AddCollectible(const CollectibleData& record);
     void AddScenery(const EnvironmentItemData& record);
     void PlaceAtPreviousExit();
-    void FrameForCameras();
     void AppearFromSpawn();
     void ShowCollectible(Collectible& pickup);
 
     LevelData mData;
     Ref<UserData_Level> mUserDataLevel;
+    Int2 mFramedForScreen{};
+    Vec3 mFramedForHeading{};
     RoutineHandle mBuild;
     std::vector<Ref<Cell>> mCells;  ///< By `GetCellId`.
     std::unordered_map<int, Ref<CellProperty>> mProperties;

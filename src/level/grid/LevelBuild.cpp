@@ -191,16 +191,40 @@ void Level::PlaceAtPreviousExit() {
     lastExit = mExitCell->GetTransform().Position();
 }
 
+namespace {
+
+constexpr float REFRAMING_TURN = 1;  // degrees
+
+Vec3 HeadingOfMainCamera() {
+    const Camera* camera = Camera::Main();
+    const Vec3 forward = camera ? camera->GetTransform().Forward() : WORLD_FORWARD;
+    return Vec3{forward.x, 0, forward.z};
+}
+
+}  // namespace
+
 void Level::FrameForCameras() {
     const LevelManager& manager = *LevelManager::instance();
-    const Camera* camera = Camera::Main();
-    const auto framing =
-        LevelFraming::Of(mData.Cells(), {camera ? camera->GetTransform().Forward() : WORLD_FORWARD, Screen::Size(),
-                                         manager.mDistZoomFactor, manager.mOrthoZoomFactor});
-    mLevelCenterTransform = &SceneObject::Create("Center", &mLevelTransform->GetObject()).GetTransform();
-    mLevelCenterTransform->SetLocalPosition(framing.center);
+    mFramedForScreen = Screen::Size();
+    mFramedForHeading = HeadingOfMainCamera();
+    const auto framing = LevelFraming::Of(
+        mData.Cells(), {mFramedForHeading, mFramedForScreen, manager.mDistZoomFactor, manager.mOrthoZoomFactor});
+    if (!mLevelCenterTransform && mLevelTransform)
+        mLevelCenterTransform = &SceneObject::Create("Center", &mLevelTransform->GetObject()).GetTransform();
+    if (mLevelCenterTransform)
+        mLevelCenterTransform->SetLocalPosition(framing.center);
     mOptimalCameraDistance = framing.distance;
     mOptimalCameraOrthoSize = framing.orthoSize;
+}
+
+bool Level::IsFramedForAnotherView() const {
+    const Vec3 heading = HeadingOfMainCamera();
+    if (Screen::Size() != mFramedForScreen)
+        return true;
+    if (heading == Vec3{} || mFramedForHeading == Vec3{})
+        return false;
+    const float cosine = glm::dot(Normalized(heading), Normalized(mFramedForHeading));
+    return cosine < std::cos(glm::radians(REFRAMING_TURN));
 }
 
 void Level::AppearFromSpawn() {

@@ -13,7 +13,7 @@ struct LevelFraming {
         float orthoZoomFactor = 0.25f;
     };
 
-    /// The level is taken to reach from its leftmost cells to its rightmost, as the diagonal camera sees them.
+    /// The level is taken to reach from its leftmost cells to its rightmost, as the camera sees them.
     static LevelFraming Of(std::span<const CellData> cells, const View& view);
 
     Vec3 center{};       ///< Grid units.

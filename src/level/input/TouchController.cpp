@@ -11,6 +11,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/input/Pointers.h"
 #include "level/camera/CameraFollow.h"
+#include "level/input/JumpLineDisplay.h"
 #include "level/player/Player.h"
 #include "presentation/screen/BatterySaverManager.h"
 #include "presentation/screen/ScreenTools.h"
@@ -65,10 +66,15 @@ void TouchController::OnFrame() {
     }
 }
 
+// A lock drops the drag on the spot. The frame rate and the camera are left to whoever locked.
 void TouchController::Disable(bool disableUI) {
-    if (mInputStarted)
-        EndDrag();
+    mInputStarted = false;
+    mCurrentDirection = Direction::none;
+    DisableDisplay();
     ShowGhostRenderers(false);
+    mGhostVisible = false;  // So that the next drag shows its ghost and its line again.
+    if (mLinePreview)
+        mLinePreview->Dissapear(true, 0);
     MouseController::Disable(disableUI);
 }
 

@@ -64,6 +64,13 @@ CellAndDelta GridMovementManager::GetNextCellInDirection(Direction direction) co
     return level->GetReachableCell(mCurrentGridPos, StepOf(direction) * mNextMoveIncrement, false, false);
 }
 
+float GridMovementManager::TakeMeanHopSeconds() {
+    const float mean = mHopCount > 0 ? static_cast<float>(mHopSeconds / mHopCount) : mMovementDurationInSeconds;
+    mHopSeconds = 0;
+    mHopCount = 0;
+    return mean;
+}
+
 void GridMovementManager::SetPosition(const Cell& cell, bool clearBufferedDir) {
     mDestWorldPos = mPreviousWorldPos = cell.GetTransform().Position();
     GetTransform().SetPosition(mDestWorldPos);
@@ -103,6 +110,7 @@ void GridMovementManager::MoveOnGrid() {
 
 void GridMovementManager::SetOff(Level& level, const CellAndDelta& target) {
     mMoveStartTime = Time::Now();
+    mIsHopping = mHaveCodeAnimController && !mLinkedChar->mFrozen;
     mSweptWorldPos = mPreviousWorldPos = GetTransform().Position();
     if (mIsrealCharacter) {
         level.ExitCell(level.GetCell(mCurrentGridPos), *mLinkedChar);
@@ -138,6 +146,10 @@ void GridMovementManager::Travel(Level& level) {
 }
 
 void GridMovementManager::Arrive(Level& level) {
+    if (std::exchange(mIsHopping, false)) {
+        mHopSeconds += Time::Since(mMoveStartTime);
+        ++mHopCount;
+    }
     mCurrentGridPos = mNextGridPos;
     mLinkedChar->StopAnimation(false);
     GetTransform().SetPosition(mDestWorldPos);

@@ -42,6 +42,10 @@ public:
     bool mAssistedDisabledOverride = false;      ///< No move is helped.
     float mMovementDurationInSeconds = 1;        ///< Of a slide, and of any move of a character that has no hops.
 
+    /// Seconds that its hops have taken on average, from setting off to arriving, since this was last asked; they
+    /// count whole frames. Without a hop since, `mMovementDurationInSeconds`.
+    float TakeMeanHopSeconds();
+
 private:
     bool CanSetOff() const;
     bool IsAssisted() const;
@@ -70,6 +74,9 @@ private:
     bool mIsAssisted = true;
 
     double mMoveStartTime = 0;
+    bool mIsHopping = false;  // The move under way is a hop, not a slide.
+    double mHopSeconds = 0;   // Of the hops since they were last asked for.
+    int mHopCount = 0;
     Vec3 mPreviousWorldPos{};  ///< Where the move began.
     Vec3 mSweptWorldPos{};     ///< How far a push has been searched for obstacles.
 

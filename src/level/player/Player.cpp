@@ -65,7 +65,6 @@ bool Player::OnDied(eDeathType deathType) {
     if (!std::exchange(mIsAlive, false))
         return false;
     mBufferedInputCoroutine.Stop();
-    mPendingPower.Stop();
     LevelManager::instance()->DisableControls(Priority::playerRespawn, false);
     ModeTimeAttack::AbandonRun();
     if (mCurrentPower)
@@ -121,7 +120,7 @@ void Player::Respawn() {
     ResetPosition(*level);
     ResetState();
     PlayRespawn();
-    mPendingPower = StartRoutine(OnPlayerRespawned(POWER_DELAY));
+    StartRoutine(OnPlayerRespawned(POWER_DELAY));
     if (InfiniteMode* run = InfiniteMode::InPlay())
         run->OnPlayerRespaw();
     if (const LevelDefData* definition = level->mLevelDataDefinition)
@@ -148,8 +147,6 @@ void Player::ResetPosition(const Level& level) {
 }
 
 void Player::OnLevelLoaded(Level& newLevel, bool isVeryFirstLoad) {
-    if (mCurrentPower && newLevel.mLevelDataDefinition)
-        mCurrentPower->ActivatePower(false);  // An item pays for one level of the world.
     // It may have died while the level was being built.
     if (CancelRespawn() || isVeryFirstLoad)
         PlayRespawn();

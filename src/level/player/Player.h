@@ -34,5 +34,4 @@ private:
     Routine OnPlayerRespawned(float delay);
 
     RoutineHandle mPendingRespawn;
-    RoutineHandle mPendingPower;
 };

@@ -1,11 +1,22 @@
 #include "level/rules/CellProperty.h"
 
+#include <fmt/format.h>
+
+#include "engine/assets/EnumNames.h"
 #include "level/grid/Cell.h"
 #include "level/views/CellPropertyDisplay.h"
 #include "platform/Log.h"
 
 CellProperty::CellProperty(std::shared_ptr<CellPropertyData> data) {
     SetData(std::move(data));
+}
+
+std::string CellProperty::ToString() const {
+    const std::string_view kind = EnumName(type());
+    if (!mLinkedCell)
+        return fmt::format("{} {}", kind, mId);
+    const Int3 pos = mLinkedCell->pos();
+    return fmt::format("{} {} on ({}, {}, {})", kind, mId, pos.x, pos.y, pos.z);
 }
 
 void CellProperty::SetData(std::shared_ptr<CellPropertyData> data) {

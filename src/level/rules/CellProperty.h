@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Ref.h"
 #include "level/format/CellPropertyData.h"
@@ -28,6 +29,7 @@ public:
     eType type() const { return mData->mType; }
     bool block() const { return mBlock; }  ///< It makes its cell blocking.
     bool IsActivated() const { return mActivated; }
+    std::string ToString() const;  ///< For the log: "Bumper 4 on (1, 0, 2)".
 
     void SetDisplay(CellPropertyDisplay* disp);  ///< Links both ways. Null is ignored.
     void SetStartActivated(bool startActivated) { mStartActivated = startActivated; }

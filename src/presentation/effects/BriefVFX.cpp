@@ -87,7 +87,6 @@ void ScoreAddVFX::Describe(Fields& fields) {
     BriefVFX::Describe(fields);
     FIELD(mContainer);
     FIELD(mScoreText);
-    FIELD(mRatingText);
     FIELD(mPerfectParticles);
     FIELD(mGradients);
 }
@@ -103,11 +102,11 @@ void ScoreAddVFX::SetScoreThemeFromRatio(float ratio) {
     AudioManager::PlaySound(rating.sound, 1);
     if (mContainer)
         mContainer->SetLocalScale(Vec3(rating.scale));
-    if (mRatingText)
-        mRatingText->SetText(LocalizationManager::GetString(rating.word));
-    if (mRatingText && rank < mGradients.size()) {
-        mRatingText->Paint().color = mGradients[rank].Evaluate(0);
-        mRatingText->Paint().outline = mGradients[rank].Evaluate(1);
+    if (mScoreText)
+        mScoreText->SetText(LocalizationManager::GetString(rating.word));
+    if (mScoreText && rank < mGradients.size()) {
+        mScoreText->Paint().color = mGradients[rank].Evaluate(0);
+        mScoreText->Paint().outline = mGradients[rank].Evaluate(1);
     }
     if (mPerfectParticles && rank == 0) {
         SetShown(mPerfectParticles, true);

@@ -62,7 +62,8 @@ public:
     ScoreAddVFX() : BriefVFX(1.25f) {}
 
     void SetText(std::string_view text);
-    void SetScoreThemeFromRatio(float ratio);  ///< The time taken over the level's best.
+    /// The time taken over the level's best. Its word takes the place of the text, in the rating's colours.
+    void SetScoreThemeFromRatio(float ratio);
 
     VFX* GetAvailableVfx() override { return sAvailableVfx.Pop(); }
     void ResetFX() override;
@@ -74,7 +75,6 @@ private:
 
     Ref<Transform> mContainer;
     Ref<WorldText> mScoreText;
-    Ref<WorldText> mRatingText;
     Ref<ParticleEmitter> mPerfectParticles;
     std::vector<Gradient> mGradients;  // By rating, best first; from the letters' face to their outline.
 };

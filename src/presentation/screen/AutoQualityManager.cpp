@@ -15,13 +15,9 @@ constexpr float SECONDS_TO_SETTLE = 1.5f;
 constexpr float FAST_FRAME_SECONDS = 0.02f;
 constexpr float CATCH_UP_RATIO = 1.5f;  // A frame this much shorter than the last only makes up for it.
 
-Routine ChangeQuality(GameManager::EQuality quality) {
-    GameManager::sInstance->SetQuality(quality);
-    co_await EndOfFrame();
+void AdaptControls() {
     if (TouchController::sInstance)
         TouchController::sInstance->AdaptControllerSize();
-    co_await EndOfFrame();
-    co_await EndOfFrame();
 }
 
 }  // namespace
@@ -49,36 +45,45 @@ void AutoQualityManager::OnStart() {
 
 void AutoQualityManager::OnDestroy() {
     BatterySaverManager::TotalDisableOverride(false);
+    LevelManager::RemoveLevelLoadedListener(*this);
 }
 
 void AutoQualityManager::OnLevelLoaded(Level&, bool) {
-    LevelManager::RemoveLevelLoadedListener(*this);
     if (GameManager::sInstance)
         StartRoutine(Benchmark());
 }
 
 Routine AutoQualityManager::Benchmark() {
     BatterySaverManager::TotalDisableOverride(true);
-    Routine raise = ChangeQuality(GameManager::EQuality::eHigh);
-    co_await raise;
+    GameManager::sInstance->SetQuality(GameManager::EQuality::eHigh);
     BatterySaverManager::TotalDisableOverride(true);  // A change of quality puts the saver's rate back.
+    co_await EndOfFrame();
+    AdaptControls();
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    LevelManager::RemoveLevelLoadedListener(*this);
     co_await Seconds(SECONDS_TO_SETTLE);
 
     for (int frame = 0; frame < FRAME_COUNT; ++frame) {
         co_await EndOfFrame();
         mTally.Add(Time::UnscaledDelta());
     }
-    const bool keepsUp = mTally.mFastFrames >= MIN_FRAME_UNDER_MIN_FRAME_TIME;
-    Routine settle = ChangeQuality(keepsUp ? GameManager::EQuality::eHigh : GameManager::EQuality::eMedium);
-    co_await settle;
+    if (mTally.mFastFrames < MIN_FRAME_UNDER_MIN_FRAME_TIME && GameManager::sInstance) {
+        GameManager::sInstance->SetQuality(GameManager::EQuality::eMedium);
+        co_await EndOfFrame();
+        AdaptControls();
+    }
+    co_await EndOfFrame();
+    co_await EndOfFrame();
     Finish();
 }
 
 void AutoQualityManager::Finish() {
     BatterySaverManager::TotalDisableOverride(false);
     BatterySaverManager::Setup();
-    PersistentSettings::SaveSettings();
+    PersistentSettings::SaveSettings();  // The quality is kept with the device settings, or lost at the next launch.
     ThePlatform().settings.SetInt(DONE_KEY, 1);
+    AdaptControls();
 
     const Device& device = ThePlatform().device;
     if (const GameManager* game = GameManager::sInstance)

@@ -1,8 +1,10 @@
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 
+#include "platform/Links.h"
 #include "platform/Platform.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace PrivacyPolicyAndTosConsent {
 namespace {
@@ -10,9 +12,21 @@ namespace {
 constexpr int NO_ANSWER = -1;
 constexpr int AGE_OF_CONSENT = 16;
 
-std::string OnMakerSite(const char* path) {
+constexpr const char* LEGAL_FOLDER = "/legal/";
+
+/// On the maker's site when it has one; otherwise the copy that comes with the game, in the player's language when
+/// there is one.
+std::string OnMakerSite(const char* name) {
     const std::string site = ThePlatform().configuration.Text("makerSite");
-    return site.empty() ? site : site + path;
+    if (!site.empty())
+        return site + LEGAL_FOLDER + name;
+    const std::filesystem::path& shipped = ThePlatform().shippedDocuments;
+    const std::string language(LocalizationManager::GetSelectedLanguage().mSystemLanguage);
+    for (const std::filesystem::path& file : {shipped / language / name, shipped / name}) {
+        if (std::error_code error; std::filesystem::is_regular_file(file, error))
+            return FileAddress(file);
+    }
+    return {};
 }
 
 }  // namespace
@@ -64,11 +78,11 @@ void Accept() {
 }
 
 std::string GetPrivacyPolicyUrl() {
-    return OnMakerSite("/legal/privacy.html");
+    return OnMakerSite("privacy.html");
 }
 
 std::string GetTosUrl() {
-    return OnMakerSite("/legal/TOS.html");
+    return OnMakerSite("TOS.html");
 }
 
 }  // namespace PrivacyPolicyAndTosConsent

@@ -22,7 +22,7 @@ bool AllPrivacySettingsSet();
 void SetIsAtLeast18(bool value, int age);
 void Accept();
 
-// Empty while the setting "makerSite" is.
+// On the site of the setting "makerSite", or the copies that come with the game; empty when neither is there.
 std::string GetPrivacyPolicyUrl();
 std::string GetTosUrl();
 

@@ -11,7 +11,7 @@
     KEY(settings_title) KEY(settings_test_dialog) KEY(tuto_move_0) KEY(tuto_move_1) KEY(tuto_move_2) KEY(watch_ad) \
     KEY(settings_battery_saver) KEY(settings_profile) KEY(settings_cloud_sync) KEY(credits_title) \
     KEY(credits_game) KEY(credits_font) KEY(credits_instruments) KEY(credits_libraries) KEY(credits_makers) \
-    KEY(credits_soundfont) \
+    KEY(credits_soundfont) KEY(achievements_title) KEY(achievements_earned) \
     KEY(tuto_arcade_0) KEY(tuto_arcade_1) KEY(tuto_map_0) KEY(tuto_map_1) \
     KEY(refill_energy) KEY(remove_energy_limit) KEY(need_energy_pannel_title) KEY(invite_to_rate_title) \
     KEY(no_ads_and_infinite_energy_pannel_title) KEY(buy_no_ads_and_infinite_energy_button) \
@@ -33,7 +33,8 @@
     KEY(achievement_desc_unlocked_spikes) KEY(achievement_name_unlocked_ice) KEY(achievement_desc_unlocked_ice) \
     KEY(achievement_name_unlocked_host) KEY(achievement_desc_unlocked_host) KEY(achievement_name_used_power) \
     KEY(achievement_desc_used_power) KEY(achievement_name_completed_50_levels) \
-    KEY(achievement_desc_completed_50_levels) KEY(achievement_name_completed_100_levels) \
+    KEY(achievement_desc_completed_50_levels) KEY(achievement_name_completed_100_levels) KEY(achievement_name_completed_200_levels) \
+    KEY(achievement_desc_completed_200_levels) \
     KEY(achievement_desc_completed_100_levels) KEY(achievement_name_Made_1000_vantrels) \
     KEY(achievement_desc_Made_1000_vantrels) KEY(achievement_name_completed_20_lvls_spikes) \
     KEY(achievement_desc_completed_20_lvls_spikes) KEY(achievement_name_completed_20_lvls_ice) \

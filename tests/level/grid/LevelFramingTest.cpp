@@ -3,9 +3,22 @@
 #include "level/grid/LevelFraming.h"
 #include "support/LevelSketch.h"
 
-TEST(LevelFraming, TheCentreLiesBetweenTheOutermostDiagonals) {
+TEST(LevelFraming, TheCentreLiesBetweenTheOutermostLinesAcrossTheView) {
     const LevelSketch sketch({". 0 . .", "0 . . .", ". 0 . .", "S . . E"});
-    EXPECT_EQ(LevelFraming::Of(sketch.mData.Cells(), {}).center, Vec3(1.75f, 0, 1.25f));
+    const struct {
+        Vec3 forward;
+        Vec3 center;
+    } cases[] = {
+        {{1, 0, 1}, {1.75f, 0, 1.25f}},    // the usual camera: the outermost diagonals
+        {{-1, 0, -1}, {1.75f, 0, 1.25f}},  // turned half round, it sees the same
+        {{1, 0, 0}, {1.25f, 0, 1.5f}},     // the bottom row and the top one
+        {{0, 0, 1}, {1.5f, 0, 0.5f}},      // the leftmost column and the rightmost
+    };
+    for (const auto& [forward, center] : cases) {
+        const Vec3 found = LevelFraming::Of(sketch.mData.Cells(), {.forward = forward}).center;
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(found, center, 1e-4f)))
+            << forward.x << ", " << forward.z << ": " << found.x << ", " << found.z;
+    }
 }
 
 TEST(LevelFraming, TheCameraBacksOffWithTheWidthButNeverComesTooClose) {

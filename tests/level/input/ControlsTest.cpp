@@ -1,5 +1,8 @@
+#include "core/GameManager.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "level/camera/CameraAutoZoom.h"
 #include "level/camera/CameraRotate.h"
 #include "level/input/JumpLineDisplay.h"
@@ -88,6 +91,30 @@ TEST_F(TouchControls, ADragThatIsCancelledOrLockedOutAsksForNothing) {
     EXPECT_EQ(Dragged(true, MIDDLE, STEP_RIGHT), Int3(1, 0, 0));
 }
 
+TEST_F(TouchControls, ALockDropsTheDragAndItsPreviewButLeavesTheFrameRate) {
+    GameManager::sInstance->m30fps = true;
+    mGame.Wait(3);  // For the first level's measure of the frame rate.
+    mGame.MouseDown(MIDDLE);
+    mGame.Send(MouseMoveEvent{MIDDLE + JUMP_RIGHT});
+    mGame.Frames(2);
+    ASSERT_TRUE(Touch().mLinePreview->GetObject().IsActive());
+    Manager().DisableControls(LevelManager::eDisabledControlPriority::cellEffect, false);
+    EXPECT_FALSE(Touch().TouchHasStarted());
+    EXPECT_EQ(Touch().direction(), GridDirection::none);
+    EXPECT_FALSE(Touch().mLinePreview->GetObject().IsActive());
+    EXPECT_FALSE(mGame.Find("Preview/Ghost").GetComponentInChildren<MeshRenderer>()->IsEnabled());
+    mGame.Wait(1);
+    EXPECT_EQ(Screen::TargetFrameRate(), 60) << "the drag's window stays open";
+
+    mGame.MouseUp(MIDDLE + JUMP_RIGHT);
+    Manager().EnableControls(LevelManager::eDisabledControlPriority::cellEffect, 0);
+    mGame.Frames(2);
+    mGame.MouseDown(MIDDLE);
+    mGame.Send(MouseMoveEvent{MIDDLE + JUMP_RIGHT});
+    mGame.Frames(2);
+    EXPECT_TRUE(Touch().mLinePreview->GetObject().IsActive()) << "the next drag shows its line again";
+}
+
 TEST_F(TouchControls, AnImposedLongPressRefusesAFlickButCountsIt) {
     Touch().mForceLongPress = true;
     EXPECT_EQ(Dragged(true, MIDDLE, STEP_RIGHT), Int3(0));
@@ -173,6 +200,31 @@ TEST_F(LevelCamera, FitsTheLevelOnEveryScreenAndClosesInOnAWin) {
     const Vec3 player = Camera::Main()->WorldToViewport(ThePlayer().GetTransform().Position());
     EXPECT_NEAR(player.x, 0.5f, 0.05f);
     EXPECT_LT(player.z, 13);
+}
+
+TEST_F(LevelCamera, FramesTheLevelAgainWhenTheWindowChangesOrTheViewIsTurned) {
+    const auto fits = [&](const char* after) {
+        mGame.Wait(3);
+        const Rect level = CameraAutoZoom::sInstance->GetPixelSpaceMax();
+        const Vec2 screen = Screen::Size();
+        const float margin = 0.08f * std::min(screen.x, screen.y);
+        EXPECT_TRUE(level.min.x > margin && level.min.y > margin && level.max.x < screen.x - margin &&
+                    level.max.y < screen.y - margin)
+            << after << ": " << level.min.x << ", " << level.min.y << " to " << level.max.x << ", " << level.max.y;
+    };
+    // Built for a wide window, it is played in an upright one.
+    mGame.Resize({900, 600});
+    PlayInWorld({{"0 0 0 0 0 0 E", "0 . . . . . 0", "S 0 0 0 0 0 0"}});
+    for (const Int2 size : {Int2(600, 400), Int2(540, 960)}) {
+        mGame.Resize(size);
+        fits("a resize");
+    }
+    // Along the line of sight at first, then across it.
+    PlayInWorld({{". . . . . E", ". . . . 0 .", ". . . 0 . .", ". . 0 . . .", ". 0 . . . .", "S . . . . ."}});
+    for (int eighth = 1; eighth <= 4; ++eighth) {
+        CameraRotate::sInstance->Rotate(45);
+        fits("a turn");
+    }
 }
 
 }  // namespace

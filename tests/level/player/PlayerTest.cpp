@@ -18,7 +18,7 @@ protected:
     }
 };
 
-class Powers : public LevelPlay {
+class Powers : public PlayerLife {
 protected:
     /// Puts on a skin, and answers its power.
     static CharacterPower& Wear(const std::string& skin) {
@@ -80,6 +80,37 @@ TEST_F(Powers, TheCloudWalksOnAirAndComesBackAfterADeath) {
     Moves("uRRRRd");
     EXPECT_TRUE(TheLevel().mCompleted);
     EXPECT_FALSE(cloud.WasActivatedForCurrentLevel());
+}
+
+TEST_F(Powers, TheCloudStaysOnIntoTheNextLevelUntilADeath) {
+    PlayInWorld({{"S E"}, {"S . . E"}});
+    auto& cloud = Wear("Cloud");
+    ASSERT_TRUE(cloud.ActivatePower(true));
+    Moves("r");
+    ASSERT_TRUE(TheLevel().mCompleted);
+    ASSERT_TRUE(Manager().LoadNextLevel(true, false, true));
+    WaitForInput();
+    EXPECT_TRUE(cloud.IsActive());
+    Moves("r");
+    EXPECT_TRUE(ThePlayer().mIsAlive) << "it walks on air in the next level too";
+
+    ThePlayer().OnRespawnButtonPressed(true);
+    mGame.Wait(3);
+    EXPECT_FALSE(cloud.IsActive()) << "it was not taken in this level, so it does not come back";
+    Moves("r");
+    EXPECT_FALSE(ThePlayer().mIsAlive);
+}
+
+TEST_F(Powers, ADeathSoonAfterARespawnDoesNotHoldBackThePowersReturn) {
+    PlayInWorld({{"S 0 0"}});
+    auto& cloud = Wear("Cloud");
+    ASSERT_TRUE(cloud.ActivatePower(true));
+    ThePlayer().OnRespawnButtonPressed(true);
+    ASSERT_TRUE(mGame.WaitUntil([] { return ThePlayer().mIsAlive; }));
+    constexpr double UNTIL_SECOND_DEATH = 0.3;
+    mGame.Wait(UNTIL_SECOND_DEATH);
+    ThePlayer().OnRespawnButtonPressed(true);
+    EXPECT_NEAR(SecondsUntil([&] { return cloud.IsActive(); }), 0.8 - UNTIL_SECOND_DEATH, A_FEW_FRAMES);
 }
 
 TEST_F(Powers, OnTheCloudAThrowIntoAWallEndsInTheAir) {

@@ -193,3 +193,17 @@ TEST_F(CellRules, ANewTryPutsEverythingBack) {
     }
     EXPECT_EQ(TheLevel().GetMoveCountTotal(true), 10);
 }
+
+TEST_F(CellRules, OfTwoRulesWithOneIdTheFirstKeepsItAndTheLogSaysWhichTwo) {
+    LevelSketch sketch({"S O O E"});
+    const int id = sketch.At<CellPropertyBumperData>(1).mId;
+    sketch.At<CellPropertyBumperData>(2).mId = id;
+    Play(sketch);
+    EXPECT_THAT(mGame.Logged().Warnings(),
+                testing::Contains(fmt::format("Trying to add cell property with conflicting id ? {0}   Bumper {0} on "
+                                              "(2, 0, 0)  ex : the id {0} is held by Bumper {0} on (1, 0, 0) already",
+                                              id)));
+    const CellProperty* holder = TheLevel().GetProperty(id);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->mLinkedCell->pos(), Int3(1, 0, 0));
+}
