@@ -35,13 +35,6 @@ constexpr const char* KEY_LAST_VERSION = "LastVersionLaunched";
 constexpr const char* KEY_TOTAL_JUMPS = "totJumpAnal";
 constexpr const char* KEY_JUMPS_FROM_PLAYER = "jumpFromPlAnal";
 
-// The switch is a stored flag, which an installation turns on through its configuration.
-void ApplyEnergySetting() {
-    Platform& platform = ThePlatform();
-    if (platform.configuration.Flag("energyEnabled"))
-        platform.settings.SetInt(AnalyticsHelper::ENERGY_SWITCH_KEY, 1);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(GameManager);
@@ -72,7 +65,6 @@ void GameManager::OnCreate() {
     mCurrentSceneName = Scenes::ActiveName();
     Scenes::Changed().Add(this, [this](const std::string&, const std::string& name) { mCurrentSceneName = name; });
 
-    ApplyEnergySetting();
     mCurrentScreenAntiAliasing = DeviceAntiAliasing();
     PersistentSettings::LoadSettings();
     NoteLaunch();

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Guid.h"
 #include "platform/Links.h"
+#include "platform/Log.h"
 #include "platform/Sharing.h"
 #include "platform/VideoPlayer.h"
 #include "platform/VirtualWindow.h"
@@ -31,6 +32,8 @@ Platform::~Platform() = default;
 void Platform::OpenDataFolder(const std::filesystem::path& folder) {
     files = Files(folder);
     files.CreateFolder(".");
+    if (const int removed = files.RemoveUnfinishedWrites(); removed > 0)
+        Log::Info("{} unfinished writes of the last run were removed", removed);
     settings.Load();
 }
 

@@ -26,8 +26,8 @@ struct Platform {
     Platform();
     ~Platform();
 
-    /// Makes `folder` the persistent data folder, creating it if need be, and loads the settings store from it.
-    /// Throws `FileError` when the folder cannot be made.
+    /// Makes `folder` the persistent data folder, creating it if need be, clears it of what writes cut short by the end
+    /// of the last run left there, and loads the settings store from it. Throws `FileError` when it cannot be made.
     void OpenDataFolder(const std::filesystem::path& folder);
 
     /// Made at random when first asked for, and kept in the settings store: it says nothing about the machine.

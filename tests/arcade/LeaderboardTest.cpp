@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "arcade/ArcadeRecord.h"
+#include "arcade/displays/LeaderboardStrip.h"
 #include "arcade/leaderboards/ScoreProtocol.h"
 #include "arcade/results/InfiniteModeEndDialog.h"
 #include "engine/widgets/graphics/Text.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/games/GamesService.h"
 #include "support/CoreGame.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace {
 
@@ -159,6 +163,45 @@ TEST_F(Leaderboard, ABestIsSentAndItsAcknowledgementSaved) {
     mServer.Say({"{}"});
     EXPECT_TRUE(Send(2000));
     EXPECT_FALSE(Best().mWasSentToCloudLeaderBoard) << "only an echo acknowledges";
+}
+
+/// Signed in, but unable to say who the player is, as a platform's service may be.
+class ProfileInTrouble final : public GamesService {
+public:
+    void Activate(bool) override {}
+    void Authenticate(Done done) override { Refuse(done); }
+    bool IsAuthenticated() const override { return true; }
+    bool IsOnline() const override { return true; }
+    User LocalUser() const override { throw std::runtime_error("the profile cannot be read"); }
+    void Open(const std::string&, ConflictRule, Reply<SavedGame> reply) override { Refuse(reply); }
+    void Read(const SavedGame&, Reply<Bytes> reply) override { Refuse(reply); }
+    void Commit(const SavedGame&, const Bytes&, Done done) override { Refuse(done); }
+    void Delete(const SavedGame&, Done done) override { Refuse(done); }
+    void FetchAll(Reply<std::vector<SavedGame>> reply) override { Refuse(reply); }
+    void ReportProgress(const std::string&, double, Done done) override { Refuse(done); }
+    void FetchEarnedAchievements(Reply<std::vector<std::string>> reply) override { Refuse(reply); }
+
+private:
+    template <class... Results>
+    static void Refuse(std::function<void(Status, const Results&...)> answer) {
+        ThePlatform().answers.Post([answer] { answer(Status::AuthenticationError, Results{}...); });
+    }
+};
+
+TEST_F(Leaderboard, AFormThatFailsHalfwayGoesWithWhatItHasAndItsControlValue) {
+    ASSERT_TRUE(Save().mUserName().empty());
+    SetPlayerScore(700, 0, 0);
+    std::unique_ptr<GamesService> service = std::exchange(ThePlatform().games, std::make_unique<ProfileInTrouble>());
+    SetPlayerScoreCloud(0, Keep());  // The form is made at once.
+    ThePlatform().games = std::move(service);
+    EXPECT_TRUE(Outcome());
+    const Form form = mServer.Heard().at(0);
+    EXPECT_EQ(form, (Form{{"act", "newScore"},
+                          {"lea", "0"},
+                          {"scr", "700"},
+                          {"pl", "0"},
+                          {"reqid", std::to_string(ScoreProtocol::ControlValue(Save().mUserVantrelUniqueID, 700))}}));
+    EXPECT_TRUE(mGame.Logged().Contains("the profile cannot be read\nwhile the form of \"newScore\" was built"));
 }
 
 TEST_F(Leaderboard, FetchesAreThrottledAsTheServerSays) {
@@ -331,6 +374,15 @@ TEST_F(Leaderboard, TheStripCentresThePlayerAndShowsNamesAsTheyAre) {
     EXPECT_EQ(mGame.Find<Text>("Slot1/Name/Text").GetText(), "Player");
     EXPECT_EQ(mGame.Find<Text>("Slot5/Name/Text").GetText(), "You");
     EXPECT_NEAR(mGame.Find("Slot5").GetTransform().Position().x, 270, 1);
+    EXPECT_EQ(mGame.Find<Text>("Slot6/Name/Text").Layout().Glyphs().size(), 10);
+
+    // The slot of the player's own row may show someone else's later.
+    LocalizationManager::ChangeLanguage("fr", true);
+    EXPECT_EQ(mGame.Find<Text>("Slot5/Name/Text").GetText(), "Toi");
+    const ScoreEntry other(*GetLeaderBoard(0, false), nlohmann::json{{"pna", "Ada"}});
+    mGame.Find<LeaderboardElementDisplay>("Slot5").SetScoreEntry(other);
+    LocalizationManager::ChangeLanguage("en", true);
+    EXPECT_EQ(mGame.Find<Text>("Slot5/Name/Text").GetText(), "Ada");
     EXPECT_EQ(mGame.Find<Text>("Slot6/Name/Text").Layout().Glyphs().size(), 10);
 }
 

@@ -1,6 +1,7 @@
 #include "ArcadeTest.h"
 #include "arcade/InfiniteModeLevelsList.h"
 #include "arcade/displays/ProgressBar.h"
+#include "arcade/launch/ArcadeOptionsDialog.h"
 #include "arcade/launch/InfiniteModeDialogUI.h"
 #include "arcade/ranks/XpManager.h"
 #include "arcade/results/EndLevelPannel.h"
@@ -8,10 +9,15 @@
 #include "arcade/run/InfiniteMode.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/text/WorldText.h"
 #include "level/movement/GridMovementManager.h"
+#include "platform/Platform.h"
+#include "platform/ads/LocalAds.h"
 #include "presentation/effects/BriefVFX.h"
+#include "services/ads/AdsManager.h"
+#include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "support/ArcadePlay.h"
 #include "support/CoreGame.h"
 #include "ui/localization/LocalizationManager.h"
@@ -275,6 +281,75 @@ TEST_F(ArcadeRun, OnlyTickedBonusesAreSpentAndTheyStayTickedForTheNextRun) {
     EXPECT_TRUE(ClockRuns());
     Die();
     EXPECT_FALSE(ClockRuns());
+}
+
+TEST_F(ArcadeRun, ATimeBreakHoldsTheClockButNotTheLevelsTimeWhateverIsOpenOverIt) {
+    StartWith({FREEZE});
+    Win();
+    Die();
+    const struct {
+        const char* opens;
+        const char* closes;
+    } cases[] = {{nullptr, nullptr}, {"Pause", "ArcadeOptionsDialog/Panel/Continue"}, {"Arcade/Restart", "Answers/No"}};
+    for (const auto& [opens, closes] : cases) {
+        if (opens)
+            Tap(opens);
+        const float levelTime = Mode().curLevelTime();
+        EXPECT_FALSE(ClockRuns()) << (opens ? opens : "nothing open");
+        EXPECT_NEAR(Mode().curLevelTime(), levelTime + 3 * FRAME, FRAME / 10) << (opens ? opens : "nothing open");
+        if (closes)
+            Tap(closes);
+    }
+    Win();
+    EXPECT_TRUE(ClockRuns());
+}
+
+TEST_F(ArcadeRun, AfterARestartFromTheOptionsTheBackKeyLeavesThroughAnAdBreak) {
+    ThePlatform().configuration.Set("ads.fillInterstitials", true);
+    PrivacyPolicyAndTosConsent::SetIsAtLeast18(true, 30);
+    PrivacyPolicyAndTosConsent::Accept();
+    // A break that finds no interstitial has the network load one.
+    AdsManager::StaticShowOrPrepareInterstitial({}, true);
+    PassAdBreak();
+    Start();
+    Win();
+    Tap("Pause");
+    // The restart waits behind an interstitial, which is not a dialog of the game.
+    Tap("ArcadeOptionsDialog/Panel/Restart");
+    ASSERT_EQ(dynamic_cast<LocalAds&>(*ThePlatform().ads).CurrentCard(), LocalAds::Card::Interstitial);
+    ASSERT_FALSE(ArcadeOptionsDialog::sInstance->IsShown());
+    Mode().AskForBackToMainMenu();
+    mGame.Wait(0.5);
+    EXPECT_EQ(Scenes::ActiveName(), "Levels");
+    const auto* offer = Scenes::FindFirst<InternalAdsDialog>();
+    EXPECT_TRUE(offer && offer->IsShown()) << "the quit's own ad break";
+    mGame.Press(Key::Escape);
+    PassAdBreak();
+    ExpectMenu();
+    EXPECT_EQ(Reports("arcadeExit"), 1);
+}
+
+TEST_F(ArcadeRun, ABarPassesOneEndAFrameAtMost) {
+    UserData_Arcade& record = *ArcadeRecord();
+    record.mPreviousRank = record.mPreviousExperience = 0;
+    record.mExperience = 30000;
+    mGame.WriteAsset("Resources/Bar.json", R"({"components": {"Canvas": {}}, "children": {"Bar": {"components": {
+        "UiRect": {"size": [600, 60]}, "NewXpBar": {"mBar": ".", "mShowProgress": true}}}}})");
+    auto& bar = *Resources::Load<Template>("Bar")->Instantiate()->GetComponentInChildren<NewXpBar>();
+    // One long frame: the bar's top speed of 500 a second passes the ends of ranks 0 and 1, at 160 and 440.
+    mGame.SetFrameRate(4);
+    Time::SetScale(4);
+    mGame.Frames(1);
+    Time::SetScale(1);
+    mGame.SetFrameRate(TestGame::FRAME_RATE);
+    EXPECT_EQ(bar.CurrentAmount(), 500 - 160);
+    mGame.Frames(1);
+    EXPECT_NEAR(bar.CurrentAmount(), 500 - 160 + 500 * FRAME - 280, 0.01);
+}
+
+TEST_F(ArcadeRun, TheHudShowsNoKeysAndNoStar) {
+    Start();
+    EXPECT_FALSE(Shows("Pickups/Keys") || Shows("Pickups/Star"));
 }
 
 TEST_F(ArcadeRun, ABonusThatTheSceneLacksIsNotSpent) {

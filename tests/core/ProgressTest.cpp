@@ -7,8 +7,10 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "services/ads/AdsData.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "support/CoreGame.h"
 #include "support/EventLog.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -140,6 +142,19 @@ TEST(Energy, IsOffOnAFreshInstallAndItsRewardsComeAsGems) {
     EXPECT_THAT(
         Adapted({{Items::ENERGY_RESOURCE_ITEM_ID, 3}, {Items::GEM_ITEM_ID, 10}, {Items::POWER_RESOURCE_ITEM_ID, 1}}),
         testing::ElementsAre("obj_PowerResource x1", "obj_GemResource x13"));
+}
+
+TEST(Energy, TheSettingSwitchesItForOneLaunchAndIsNotStored) {
+    const TempFolder data;
+    for (const bool enabled : {true, false, true}) {
+        InOwnProcess([&] {
+            CoreGame game({.dataFolder = data.Path(),
+                           .beforeStart = [enabled] { ThePlatform().configuration.Set("energyEnabled", enabled); }});
+            EXPECT_EQ(AnalyticsHelper::IsEnergyEnabled(), enabled);
+            game.Quit();
+            EXPECT_EQ(ThePlatform().settings.GetInt(AnalyticsHelper::ENERGY_SWITCH_KEY), 0) << enabled;
+        });
+    }
 }
 
 TEST(Energy, IsSpentOnFirstWinsAndNewMedalsAndComesBackWithTime) {

@@ -62,6 +62,37 @@ TEST(SaveFiles, AFailureAtAnyStepLeavesAWholeSaveAndIsTriedAgain) {
     }
 }
 
+TEST(SaveFiles, AFullDiskIsWarnedOfOnceAStreakOfFailures) {
+    CoreGame game;
+    game.Wait(1);
+    const auto warned = [&game](std::string_view about) {
+        const auto isAbout = [about](const std::string& line) { return line.find(about) != std::string::npos; };
+        return std::ranges::count_if(game.Logged().Warnings(), isAbout);
+    };
+    for (int streak = 1; streak <= 2; ++streak) {
+        FailAt(Step::Write);
+        Earn(1);
+        ThePlatform().settings.SetInt("streak", streak);
+        game.Wait(30);  // Retried every two seconds, and the preferences every five.
+        EXPECT_EQ(warned("cannot SaveData"), streak);
+        EXPECT_EQ(warned("The preferences were not saved"), streak);
+        ThePlatform().files.Sabotage({});
+        game.Wait(6);
+        EXPECT_EQ(GemsOnDisk(), streak);
+    }
+}
+
+TEST(SaveFiles, WhatWritesCutShortLeftIsRemovedAtTheNextStart) {
+    const TempFolder folder;
+    for (const char* left : {"user_default_1_1.tmp", "preferences.tmp", "LC/Main_Wood_Meadow_01.tmp"})
+        folder.Write(left, "half of it");
+    folder.Write("notes.txt", "not a write of the game's");
+    CoreGame game({.dataFolder = folder.Path()});
+    for (const char* left : {"user_default_1_1.tmp", "preferences.tmp", "LC/Main_Wood_Meadow_01.tmp"})
+        EXPECT_FALSE(std::filesystem::exists(folder / left)) << left;
+    EXPECT_EQ(ReadFile(folder / "notes.txt"), "not a write of the game's");
+}
+
 TEST(SaveFiles, PauseAndQuitWriteWhatIsPending) {
     CoreGame game;
     Earn(1);

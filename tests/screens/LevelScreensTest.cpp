@@ -144,15 +144,17 @@ TEST_F(LevelScreens, PickupsLightUpInOrderUntilTheNextTry) {
     EXPECT_EQ(Find<Image>("Respawn/Shade").GetColor().a, 0);
 }
 
-TEST_F(LevelScreens, TooManyKeysOverlapAndNoneLeaveNothing) {
+TEST_F(LevelScreens, TooManyKeysOverlapAndNoneLeaveTheStarAlone) {
     Do("enter Wood_Meadow 1 S 0k 0k 0k 0k 0k 0k 0k 0k 0k 0k E; wait 2");
     const Rect row = Find<UiRect>("Pickups/Keys").ScreenRect();
     EXPECT_LT(Find<HorizontalLayout>("Pickups/Keys").Spacing(), 0);
     EXPECT_NEAR(UiRect::Of(*Find("Pickups/Keys").Children().back()).ScreenRect().max.x, row.max.x, 1);
     EXPECT_LT(row.max.x, Find<UiRect>("Respawn").ScreenRect().min.x);
 
-    Do("enter Wood_Meadow 1 S E; wait 0.1");
-    EXPECT_EQ(Find<UiRect>("Top/Pickups").Size().x, 0);
+    Do("enter Wood_Meadow 1 S E; wait 0.1");  // A level without a star shows one all the same, unlit.
+    EXPECT_EQ(Find<UiRect>("Top/Pickups").Size().x, Find<UiRect>("Pickups/Star").Size().x);
+    EXPECT_TRUE(Shows("Pickups/Star/Empty"));
+    EXPECT_FALSE(Find<Image>("Star/Won").IsEnabled());
 }
 
 TEST_F(LevelScreens, TheBackKeyClosesWhatIsOpenAndThenLeavesOnce) {

@@ -10,6 +10,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/WorldText.h"
+#include "engine/widgets/UiRect.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "level/flow/LevelManager.h"
@@ -26,6 +27,8 @@
 #include "support/Progress.h"
 #include "support/TestGame.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/shop/ShopDialogManager.h"
+#include "ui/widgets/UITab.h"
 
 namespace {
 
@@ -120,6 +123,29 @@ TEST_F(Menu, TheBackKeyClosesADialogBeforeItAsksToQuit) {
     EXPECT_FALSE(IsOpen("GlobalMapDialog") || IsOpen("YesNoDialog"));
     Press(Key::Escape);
     EXPECT_TRUE(IsOpen("YesNoDialog"));
+}
+
+TEST_F(Menu, ThePowersAreCountedBesideTheEnergyAndLeadToTheirShop) {
+    Enter();
+    EXPECT_EQ(Find<Text>("Powers/Label").GetText(), "x0");
+    GameItemManager::sInstance->ModifyPowerResourceCount(2, false);
+    Frames(1);
+    EXPECT_EQ(Find<Text>("Powers/Label").GetText(), "x2");
+    EXPECT_LT(Find<UiRect>("Resources/Powers").ScreenRect().max.x, Find<UiRect>("Resources/Energy").ScreenRect().min.x);
+    Tap("Powers");
+    Wait(1.5);
+    EXPECT_TRUE(Scenes::FindFirst<ShopDialogManager>()->IsShown());
+    EXPECT_TRUE(Find<UITab>("Tab1").IsSelected());
+}
+
+TEST(MenuWithoutEnergy, ThePowersTakeThePlaceOfTheEnergy) {
+    TestGame game({.scene = "Menu"});
+    SkipFirstLaunch();
+    game.LoadScene("Menu");
+    game.Wait(3);
+    EXPECT_FALSE(game.Find("Resources/Energy").IsActive());
+    EXPECT_NEAR(game.Find<UiRect>("Resources/Powers").ScreenRect().max.x,
+                game.Find<UiRect>("Top/Gems").ScreenRect().max.x, 1);
 }
 
 TEST_F(Menu, OnlyAnUnlockedNodeShowsItsNumberAndStartsItsLevel) {

@@ -100,6 +100,32 @@ TEST_F(Ads, RequestsFollowTheAgeAnswerAndStartOnlyWithBothAnswers) {
     }
 }
 
+/// Fails to start the first time, as a network's own code may.
+class NetworkFailingAtFirst final : public LocalAds {
+public:
+    void Initialize() override {
+        if (mStarts++ == 0)
+            throw std::runtime_error("the network service is missing");
+        LocalAds::Initialize();
+    }
+
+    int mStarts = 0;
+};
+
+TEST_F(Ads, ANetworkThatFailsToStartIsStartedAgainAtABreakButShowsNothingForTheLaunch) {
+    auto& network = Install<NetworkFailingAtFirst>(ThePlatform().ads);
+    Answer(30);
+    EXPECT_EQ(network.mStarts, 1);
+    EXPECT_TRUE(mGame.Logged().Contains("the network service is missing"));
+    for (int breaks = 1; breaks <= 2; ++breaks) {
+        EXPECT_FALSE(Break());
+        EXPECT_EQ(network.mStarts, 2) << breaks;
+        EXPECT_EQ(network.CurrentCard(), Card::None) << breaks;
+        LeaveOffer();
+        EXPECT_EQ(mContinued, breaks);
+    }
+}
+
 TEST_F(Ads, AnAdLoadedForAnOldAnswerIsNotShown) {
     PrivacyPolicyAndTosConsent::SetIsAtLeast18(true, 30);
     PrivacyPolicyAndTosConsent::Accept();

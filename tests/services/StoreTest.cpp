@@ -8,10 +8,12 @@
 #include "engine/widgets/graphics/Text.h"
 #include "platform/Platform.h"
 #include "platform/store/SandboxStore.h"
+#include "services/store/Payment.h"
 #include "services/store/PurchaseListener.h"
 #include "services/store/ShopItem.h"
 #include "support/CoreGame.h"
 #include "support/DialogTest.h"
+#include "ui/dialogs/CurrencyPanel.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/messages/Toaster.h"
 #include "ui/shop/ShopDialogManager.h"
@@ -93,6 +95,22 @@ TEST(StorePurchase, IsNotConfirmedWhileTheSaveCannotBeWritten) {
         EXPECT_EQ(ReadFile(data / "IAP/01_15_2024.bin"),
                   receipts[0].transactionId + "\n" + receipts[1].transactionId + "\n");
     });
+}
+
+TEST(StorePurchase, OneWithoutATransactionIdIsPaidEachTimeAndOneWithAnIdOnce) {
+    CoreGame game;
+    const struct {
+        const char* transactionId;
+        int paid;
+    } cases[] = {{"", 2 * PACK_GEMS}, {"GPA.1", 3 * PACK_GEMS}, {"", 5 * PACK_GEMS}};
+    for (const auto& [transactionId, paid] : cases) {
+        const Product pack{.id = PACK,
+                           .payouts = {{.type = Payout::Type::Currency, .quantity = PACK_GEMS}},
+                           .transactionId = transactionId};
+        for (int delivery = 0; delivery < 2; ++delivery)
+            EXPECT_TRUE(Payment::Settle(pack, game.Save()));
+        EXPECT_EQ(Gems(), paid) << transactionId;
+    }
 }
 
 TEST(StorePurchase, ADeferredOneArrivesLaterEvenInASceneWithoutDialogs) {
@@ -201,16 +219,53 @@ TEST_F(Shop, ADoubleTapBuysOnce) {
     EXPECT_EQ(mRan, "b");
 }
 
-TEST_F(Shop, WhatGivesNothingCostsNothingAndIsNotAnnounced) {
+TEST_F(Shop, WhatGivesNothingCostsNothingAndIsNotAnnouncedButTheBuyerGoesOn) {
     Save().ModifyCurrencyAmount(100, false, false);
-    for (const auto& [item, quantity] : {std::pair{"Items/Power", 0}, {"Items/SkinDefault", 1}, {"Items/Energy", 1}}) {
-        const auto entry = std::make_shared<ShopItem>(Resources::Load<GameItem>(item), quantity);
+    const struct {
+        const char* item;
+        int quantity;
+        const char* ran;
+    } cases[] = {{"Items/Power", 0, "b"}, {"Items/SkinDefault", 1, "b"}, {"Items/Energy", 1, "b"}, {nullptr, 1, ""}};
+    for (const auto& [item, quantity, ran] : cases) {
+        const auto entry = std::make_shared<ShopItem>(item ? Resources::Load<GameItem>(item) : nullptr, quantity);
         entry->mCost = 10;
-        Scenes::FindFirst<ShopDialogManager>()->BuyItem(entry, Marks('b'));
+        mRan.clear();
+        EXPECT_TRUE(Scenes::FindFirst<ShopDialogManager>()->BuyItem(entry, Marks('b'))) << item;
         EXPECT_EQ(Gems(), 100) << item;
         EXPECT_EQ(Shown(), Names()) << item;
+        EXPECT_EQ(mRan, ran) << (item ? item : "no item");
     }
-    EXPECT_EQ(mRan, "");
+}
+
+TEST_F(Shop, ATapOnTheOpenTabRedoesNothing) {
+    Manager().OpenShop();
+    mGame.Wait(1.5);
+    const Ref<SceneObject> tile = &mGame.Find("Tile1");
+    GameManager::UpdateInventory("skin_Lime", 1, true, false);
+    mGame.Tap("Tab2");
+    mGame.Frames(2);
+    EXPECT_TRUE(tile && tile->Find("Card")->IsActive());
+    EXPECT_FALSE(tile->Find("Card/State")->IsActive()) << "not even redrawn";
+    mGame.Tap("Tab1");
+    mGame.Frames(2);
+    EXPECT_FALSE(tile);
+}
+
+TEST_F(Shop, TheDetailsHideTheGemCounterAtEveryCloseOnceTheyHaveShownIt) {
+    const auto power = Resources::Load<ShopData>("Shop/Powers")->mItemList[0];
+    const auto counterShows = [this] { return Scenes::FindFirst<CurrencyPanel>()->IsShown(); };
+    for (const bool fromOutside : {true, false}) {
+        Dialogs::sInstance->ShowHideCurrencyPanel(true, false);
+        mGame.Wait(1);
+        if (fromOutside)
+            Manager().ShowItemDetailDialog(power, {});
+        else
+            Scenes::FindFirst<ShopDialogManager>()->ShowItem(power, {}, false);
+        mGame.Wait(1);
+        mGame.Tap("ItemDetailsDialog/Panel/Close");
+        mGame.Wait(1);
+        EXPECT_FALSE(counterShows()) << fromOutside;
+    }
 }
 
 TEST_F(Shop, AReopenedTabShowsWhatWasWonMeanwhileAndATapPutsItOn) {

@@ -90,12 +90,12 @@ TEST_F(SettingsScreen, CloudSyncGoesOnAfterSigningInAndOffAfterAQuestion) {
     EXPECT_FALSE(GameManager::IsCloudSyncEnabled());
 }
 
-TEST_F(SettingsScreen, TheMenusBackKeyClosesTheQuestionThenGoesBackAStep) {
-    Do(OPEN + "tap Panel/Reset; wait 1; key Escape; wait 1; active SettingsScreen; expect dialogs []");
+TEST_F(SettingsScreen, TheMenusBackKeyDoesNothingInTheSettings) {
+    Do(OPEN + "key Escape; wait 1.5; active SettingsScreen; inactive MapOverlay; expect dialogs []");
+    Do("tap Panel/Reset; wait 1; key Escape; wait 1; active SettingsScreen; tap No; wait 1; expect dialogs []");
     EXPECT_GT(LevelsCompleted(), 0);
-    Do("tap About; wait 1.5; key Escape; wait 1.5; active Sheet/Panel; active SettingsScreen");
-    Do(ASK_FOR_PASSWORD + "tap Password; type ab; key Escape; wait 1.5; active SettingsScreen");  // Only the field.
-    Do("key Escape; wait 1.5; active MapOverlay; inactive SettingsScreen; expect dialogs []");
+    Do("tap About; wait 1.5; key Escape; wait 1.5; inactive Sheet/Panel; tap Credits/Back; wait 1.5");
+    Do("tap Sheet/Panel/Close; wait 1.5; active MapOverlay; key Escape; wait 1; tap No; wait 1; expect dialogs []");
 }
 
 TEST_F(SettingsScreen, TheCreditsLeadBackToTheSettings) {

@@ -46,11 +46,6 @@ void TimeBreakBonus::Describe(Fields& fields) {
     FIELD(mEffectAnimator);
 }
 
-void TimeBreakBonus::ResetBonus() {
-    ArcadeBonusBehavior::ResetBonus();
-    mEnabled = false;
-}
-
 bool TimeBreakBonus::OnPlayerDied() {
     if (mConsumed)
         return false;
@@ -64,12 +59,14 @@ void TimeBreakBonus::OnLevelFinished() {
     if (!std::exchange(mEnabled, false))
         return;
     HoldClock(false);
-    if (mEffect && mEffectAnimator)
+    // A hidden effect would keep the state for its next showing, and hide as soon as it shows.
+    if (mEffect && mEffect->IsActiveInScene() && mEffectAnimator)
         mEffectAnimator->Play("TimeBreakHide");
 }
 
+// The break stays enabled: a run that takes it again lifts it at its first finished level.
 void TimeBreakBonus::OnModeRestarted() {
-    if (!mEnabled)
+    if (!mConsumed || !mEnabled)
         return;
     HoldClock(false);
     SetShown(mEffect, false);

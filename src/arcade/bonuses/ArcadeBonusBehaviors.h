@@ -35,7 +35,6 @@ protected:
 /// Stops the clock from the first death to the end of that level.
 class TimeBreakBonus : public ArcadeBonusBehavior {
 public:
-    void ResetBonus() override;
     bool OnPlayerDied() override;
     void OnModeRestarted() override;
     void OnLevelFinished() override;
@@ -44,7 +43,7 @@ public:
 
 private:
     Ref<Animator> mEffectAnimator;
-    bool mEnabled = false;  // It holds the clock.
+    bool mEnabled = false;  // It holds the clock. A restart leaves it set.
 };
 
 /// Gives the multiplier back after the first death that costs it.

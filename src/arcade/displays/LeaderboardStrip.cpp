@@ -10,6 +10,7 @@
 #include "ui/SetContent.h"
 #include "ui/SetShown.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizeText.h"
 
 REGISTER_COMPONENT(LeaderboardElementDisplay);
 REGISTER_COMPONENT(LeaderboardListHorizontalDisplay);
@@ -43,9 +44,21 @@ void LeaderboardElementDisplay::SetScoreEntry(const LeaderBoardsCore::ScoreEntry
 }
 
 void LeaderboardElementDisplay::SetIsPlayerScore(bool isPlayer) {
-    if (isPlayer)
-        SetContent(mNameText, LocalizationManager::GetString(Strings::arcade_leaderboard_you));
+    BindName(isPlayer ? Strings::arcade_leaderboard_you : "");
     SetShown(mPlayerIndicator, isPlayer);
+}
+
+// The slot shows other players too, whose names no change of language may touch.
+void LeaderboardElementDisplay::BindName(std::string_view key) {
+    if (!mNameText)
+        return;
+    auto* binding = mNameText->GetComponent<LocalizeText>();
+    if (!binding && key.empty())
+        return;
+    if (!binding)
+        binding = &mNameText->GetObject().AddComponent<LocalizeText>();
+    binding->mStringKey = key;
+    binding->UpdateText();
 }
 
 void LeaderboardElementDisplay::Show() {

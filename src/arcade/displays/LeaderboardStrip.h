@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -27,6 +28,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void BindName(std::string_view key);  ///< An empty key lets the name be.
+
     std::shared_ptr<RankList> mRankList;
     Ref<Text> mScoreText;
     Ref<Text> mNameText;

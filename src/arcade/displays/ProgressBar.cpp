@@ -53,23 +53,33 @@ void ProgressBar::AddDelta(int delta) {
     mRemainingDelta += static_cast<float>(std::max(delta, 0));
 }
 
+// A frame passes one end at most, so that each end is seen; a long frame leaves the next ends to the next frames.
 void ProgressBar::OnFrame() {
     if (mCurrentDelayBeforeFill > 0) {
         mCurrentDelayBeforeFill -= Time::Delta();
         return;
     }
-    if (mRemainingDelta <= 0)
-        return;
-    if (mPlaySound && (mLastPlayedTime -= Time::Delta()) <= 0) {
+    const bool isFilling = mRemainingDelta > 0;
+    if (isFilling && mPlaySound && (mLastPlayedTime -= Time::Delta()) <= 0) {
         AudioManager::PlaySound(mSoundKey);
         mLastPlayedTime = mSoundPlayInterval;
     }
-    Gain(std::min(mRemainingDelta, mFinalProgressSpeed * Time::Delta()));
+    if (isFilling)
+        Gain(std::min(mRemainingDelta, mFinalProgressSpeed * Time::Delta()));
+    const bool isFull = IsFull();
+    if (isFull)
+        StartOver();
+    if (isFilling || isFull)
+        Draw(mBarFill, mCurrentAmount);
 }
 
 void ProgressBar::FillInstant() {
-    if (mRemainingDelta > 0)
-        Gain(mRemainingDelta);
+    if (mRemainingDelta <= 0)
+        return;
+    Gain(mRemainingDelta);
+    while (IsFull())
+        StartOver();
+    Draw(mBarFill, mCurrentAmount);
 }
 
 void ProgressBar::Gain(float amount) {
@@ -78,9 +88,6 @@ void ProgressBar::Gain(float amount) {
     // Rounding errors must not leave a gain that fills the bar exactly just short of its end.
     if (mRemainingDelta <= 0)
         mCurrentAmount = std::round(mCurrentAmount);
-    while (IsFull())
-        StartOver();
-    Draw(mBarFill, mCurrentAmount);
 }
 
 void ProgressBar::StartOver() {

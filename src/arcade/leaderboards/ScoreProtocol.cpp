@@ -1,7 +1,9 @@
 #include "arcade/leaderboards/ScoreProtocol.h"
 
 #include <charconv>
+#include <ranges>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "arcade/ArcadeRecord.h"
@@ -42,22 +44,29 @@ HttpFields Form(std::string_view action, UserData_Global& save, const LeagueEntr
     const Device& device = ThePlatform().device;
     HttpFields form;
     const auto add = [&form](const char* name, const auto& value) { form.emplace_back(name, fmt::to_string(value)); };
-    add("act", action);
-    add("lea", entry.mLeague);
-    add("scr", entry.mUserBestScore);
-    add("pl", GetPlaftormId());
-    if (device.isDebugBuild)
-        add("dev", 1);
-    add("pna", save.mUserName());
-    add("pid", save.mUserVantrelUniqueID);
-    add("ppid", save.mUserPlatformUniqueID);
-    add("cou", save.mUserCountry);
-    add("pran", save.mUserDataArcade->mRank);
-    add("sems", entry.mSession_ms);
-    add("tsu", entry.mUnixUtcTimeStamp);
-    add("appv", device.gameVersion);
-    if (GameItemManager::GetSkinManager())
-        add("ava", PlayerAvatar());
+    // The player's name comes from the platform's games service, which may fail. The request goes all the same.
+    try {
+        add("act", action);
+        add("lea", entry.mLeague);
+        add("scr", entry.mUserBestScore);
+        add("pl", GetPlaftormId());
+        if (device.isDebugBuild)
+            add("dev", 1);
+        add("pna", save.mUserName());
+        add("pid", save.mUserVantrelUniqueID);
+        add("ppid", save.mUserPlatformUniqueID);
+        add("cou", save.mUserCountry);
+        add("pran", save.mUserDataArcade->mRank);
+        add("sems", entry.mSession_ms);
+        add("tsu", entry.mUnixUtcTimeStamp);
+        add("appv", device.gameVersion);
+        if (GameItemManager::GetSkinManager())
+            add("ava", PlayerAvatar());
+    } catch (const std::exception& error) {
+        const auto names = form | std::views::transform([](const auto& field) { return field.first; });
+        Log::Error("{}\nwhile the form of \"{}\" was built, after the fields {}", error.what(), action,
+                   fmt::join(names, ", "));
+    }
     add("reqid", ControlValue(save.mUserVantrelUniqueID, entry.mUserBestScore));
     return form;
 }

@@ -173,12 +173,14 @@ void InfiniteMode::DrawTimer() {
 }
 
 void InfiniteMode::OnFrame() {
-    if (HoldsPlayerBack())  // Even if a jump that was under way has lifted the pause, by ending a time break.
+    if (mModeEnded)
         return;
-    if (!mPauseTimer)
-        RunClock();
-    else if (mPauseCurrentPriority == PAUSE_PRIORITY_BONUS_TIME_BREAK)
+    // A time break holds the clock but not the level's time, whatever dialog is open over it.
+    if (mPauseTimer && mPauseCurrentPriority == PAUSE_PRIORITY_BONUS_TIME_BREAK)
         mCurLevelTime += Time::Delta();
+    // A jump that was under way may have lifted the pause of a menu, by ending a time break: the menu still holds.
+    else if (!mPauseTimer && !HoldsPlayerBack())
+        RunClock();
     if (Time::Scale() > 0)
         DrawTimer();
 }

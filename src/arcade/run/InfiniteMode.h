@@ -82,6 +82,7 @@ public:
     int bestScoreAtStart() const { return mBestScoreAtStart; }
     int curXpGain() const { return mCurrentRunXpGain; }
     int curMult() const { return mCurrentMultiplier; }
+    float curLevelTime() const { return mCurLevelTime; }  ///< Seconds spent in the level, which rate it.
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -40,7 +40,8 @@ void InfiniteMode::ReportExitAndLeave() {
 void InfiniteMode::AskForBackToMainMenu() {
     if (LevelFader::isInFade() || IsShown(mRestartQuestion) || CloseWhatLiesOnTop())
         return;
-    if (mRunEnded ? mEndPannelSkipped : mWasGivenUp)
+    // A restart asked for from the options leaves them once they are gone, through an ad break like their Quit.
+    if (mRunEnded ? mEndPannelSkipped : mWasGivenUp && !mInPauseMenu)
         ReportExitAndLeave();
     else if (IsShown(ArcadeOptionsDialog::sInstance))
         ArcadeOptionsDialog::sInstance->Continue();

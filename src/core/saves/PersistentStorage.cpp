@@ -1,6 +1,7 @@
 #include "core/saves/PersistentStorage.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -15,6 +16,12 @@ std::string WithForwardSlashes(std::string_view path) {
 
 std::string FolderPrefix() {
     return ThePlatform().files.Folder().string() + "/";
+}
+
+/// The files whose last write failed. A full disk fails every retry, and is worth one warning until it has room again.
+std::set<std::string>& FailingFiles() {
+    static std::set<std::string> failing;
+    return failing;
 }
 
 }  // namespace
@@ -53,14 +60,17 @@ bool PersistentStorage::Delete(std::string_view storageName, int masterVersion) 
 bool PersistentStorage::SaveToLocal(std::string_view storageName, int masterVersion, int minorVersion,
                                     PersistentStorageBaseData& record) {
     record.mMinorVersion = minorVersion;
+    const std::string path = build_PathFilename(storageName, masterVersion);
     try {
-        ThePlatform().files.WriteBytes(build_PathFilename(storageName, masterVersion),
-                                       CreateSaveGameBinary(record, true));
-        return true;
+        ThePlatform().files.WriteBytes(path, CreateSaveGameBinary(record, true));
     } catch (const FileError& error) {
-        Log::Warning("cannot SaveData : {}", error.what());
+        if (FailingFiles().insert(path).second)
+            Log::Warning("cannot SaveData : {}", error.what());
         return false;
     }
+    if (FailingFiles().erase(path) > 0)
+        Log::Info("{} is written again", path);
+    return true;
 }
 
 PersistentStorage::Bytes PersistentStorage::ReadLocal(std::string_view storageName, int masterVersion) {

@@ -166,6 +166,15 @@ void Files::Delete(const Path& file) {
     Attempt(Step::Delete, path, [&] { return Remove(path); });
 }
 
+int Files::RemoveUnfinishedWrites() {
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(mFolder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error) && entry->path().extension() == ".tmp" && Remove(entry->path()))
+            ++removed;
+    return removed;
+}
+
 void Files::MakeWritable(const Path& file) {
     const Path path = Resolve(file);
     Attempt(Step::MakeWritable, path, [&] {

@@ -48,6 +48,9 @@ public:
     void Copy(const Path& from, const Path& to);  ///< Replaces `to`, as writing does.
     void Delete(const Path& file);                ///< A file that is not there counts as deleted.
     void MakeWritable(const Path& file);
+    /// Deletes the ".tmp" files that writes cut short by the end of a process left in the folder, or under it. Answers
+    /// how many. Only at the start, while nothing else writes.
+    int RemoveUnfinishedWrites();
 
     /// For tests: `saboteur` is asked before every step.
     void Sabotage(Saboteur saboteur) { mSaboteur = std::move(saboteur); }

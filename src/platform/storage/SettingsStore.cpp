@@ -31,10 +31,12 @@ bool SettingsStore::Save() {
     try {
         mFiles.WriteText(FILE_NAME, object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     } catch (const FileError& error) {
-        Log::Warning("The preferences were not saved. {}", error.what());
+        // A full disk fails every later try too: one warning until it has room again.
+        if (!std::exchange(mFailing, true))
+            Log::Warning("The preferences were not saved. {}", error.what());
         return false;
     }
-    mChanged = false;
+    mChanged = mFailing = false;
     return true;
 }
 

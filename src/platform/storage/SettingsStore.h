@@ -47,4 +47,5 @@ private:
     Files& mFiles;
     std::map<std::string, Value, std::less<>> mValues;
     bool mChanged = false;
+    bool mFailing = false;  // The last save failed.
 };

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/widgets/graphics/Image.h"
-#include "level/grid/Level.h"
 
 REGISTER_COMPONENT(LevelStarUI);
 
@@ -14,11 +13,13 @@ void LevelStarUI::Describe(Fields& fields) {
 
 void LevelStarUI::OnCreate() {
     sInstance = this;
+    // As the key row: the arcade's levels hold no star, and its score board stands where the star would.
+    if (LevelManager::IsArcade())
+        GetObject().SetActive(false);
     LevelManager::AddLevelLoadedListener(*this);
 }
 
-void LevelStarUI::OnLevelLoaded(Level& newLevel, bool) {
-    GetObject().SetActive(newLevel.mStarTotal > 0);
+void LevelStarUI::OnLevelLoaded(Level&, bool) {
     ResetStar();
 }
 

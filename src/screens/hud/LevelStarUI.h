@@ -5,7 +5,8 @@
 
 class Image;
 
-/// The HUD's star, shown in levels that have one. The static operations do nothing in a scene without it.
+/// The HUD's star, lit once the level's star is collected; not in the arcade. The static operations do nothing in a
+/// scene without it.
 class LevelStarUI : public Component, public LevelManager::IOnLevelLoadedListener {
 public:
     static inline Ref<LevelStarUI> sInstance;

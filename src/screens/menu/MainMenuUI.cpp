@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Describe.h"
 #include "engine/widgets/controls/Button.h"
-#include "engine/widgets/controls/InputField.h"
 #include "level/flow/LevelManager.h"
 #include "level/world/WorldDataList.h"
 #include "platform/Links.h"
@@ -106,22 +105,11 @@ void MainMenuUI::SetUpWebButton() {
         mWebButton->Clicked().Add(this, [this, url] { GoToWeb(url); });
 }
 
+// The settings are left by their own buttons only.
 void MainMenuUI::OnFrame() {
-    if (!Input::WasPressed(Key::Escape) || GameManager::IsDemoMode())
-        return;
-    if (mMainMenu_Panel_Settings && mMainMenu_Panel_Settings->IsActive())
-        SettingsBackKey();
-    else
+    const bool inSettings = mMainMenu_Panel_Settings && mMainMenu_Panel_Settings->IsActive();
+    if (Input::WasPressed(Key::Escape) && !inSettings && !GameManager::IsDemoMode())
         OnBackKey();
-}
-
-// As in a level: a question asked there closes first, then the screen goes back one step. It never asks to quit.
-// A field being typed in takes the key for itself.
-void MainMenuUI::SettingsBackKey() {
-    if (InputField::IsAnyEditing() || Dialogs::CloseVisibleDialog() || LevelFader::isInFade())
-        return;
-    if (auto* settings = mMainMenu_Panel_Settings->GetComponentInChildren<SettingsUI>(SceneObject::Search::All))
-        settings->ExitSettings();
 }
 
 void MainMenuUI::OnBackKey() {

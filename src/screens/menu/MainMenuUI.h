@@ -67,7 +67,6 @@ private:
     void ChooseLandingScreen();
     void SetUpWebButton();
     void OnBackKey();
-    void SettingsBackKey();
     void UncoverMap();
     void LeadSettingsBackTo(void (MainMenuUI::*screen)());
     void FadeBackToMap() { FadeTo3DLevelsSelect(false); }

@@ -10,6 +10,7 @@
 #include "engine/scene/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/controls/Button.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "services/ads/NetworkAdsProvider.h"
 #include "services/ads/RewardedAdButton.h"
@@ -73,23 +74,42 @@ void AdsManager::Describe(Fields& fields) {
 
 void AdsManager::OnCreate() {
     if (BecomeSurvivingInstance(*this, sInstance))
+        CreateAdsProvider();
+}
+
+void AdsManager::CreateAdsProvider() {
+    if (!mAdsProvider)
         mAdsProvider = std::make_unique<NetworkAdsProvider>();
 }
 
+// A network that cannot start switches ads off for the launch.
 void AdsManager::StartAdsProvider() {
-    if (PrivacyPolicyAndTosConsent::AllPrivacySettingsSet())
+    if (!mAdsProvider || !PrivacyPolicyAndTosConsent::AllPrivacySettingsSet())
+        return;
+    try {
         mAdsProvider->OnStart(false);
+    } catch (const std::exception& error) {
+        Log::Error("The ad network did not start: {}", error.what());
+        mEnabled = false;
+        mAdsProvider.reset();
+    }
 }
 
 void AdsManager::OnPrivacySettingsSet() {
-    if (mAdsProvider->IsInitialized())
-        mAdsProvider->SetGDPRConsent();
-    else
+    CreateAdsProvider();
+    if (!mAdsProvider->IsInitialized()) {
         StartAdsProvider();
+        return;
+    }
+    try {
+        mAdsProvider->SetGDPRConsent();
+    } catch (const std::exception& error) {
+        Log::Error("The ad network did not take the consent: {}", error.what());
+    }
 }
 
 bool AdsManager::HasWorkingProvider() const {
-    return mEnabled && mAdsProvider->IsInitialized();
+    return mEnabled && mAdsProvider && mAdsProvider->IsInitialized();
 }
 
 void AdsManager::OnFrame() {
@@ -128,6 +148,11 @@ bool AdsManager::StaticShowOrPrepareInterstitial(Action onAddFinished, bool forc
 
     if (ThePlatform().device.isDebugBuild)
         Toaster::Toast("Ads provider null or not enabled", true, false, false, {}, 0);
+    if (ads) {
+        ads->CreateAdsProvider();
+        if (!ads->mEnabled)
+            ads->StartAdsProvider();
+    }
     AnalyticsHelper::InterstitialMissed("No Ad provider", false);
     if (StaticShowInterstitialPlaceHolder(std::move(onAddFinished)))
         AdsData::GetAdsData().ResetPoints();

@@ -68,12 +68,13 @@ private:
         eRewardType mRewardType;
     };
 
+    void CreateAdsProvider();  ///< Unless there is one.
     void StartAdsProvider();
     bool HasWorkingProvider() const;
     bool ShowNetworkInterstitial(Action onAddFinished);
     bool IsSupportDevIncentiveDue() const;
 
-    bool mEnabled = true;
+    bool mEnabled = true;            // Cleared for the launch by a network that fails to start.
     int mLevelCountBeforeStart = 5;  // Minutes played count only after more levels than this.
     std::array<int, 4> mShowBuyIncentiveEvery{3, 15, 30, 50};
     int mPointNeededForAd = 9;

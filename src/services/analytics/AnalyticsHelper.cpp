@@ -20,9 +20,11 @@ void TrackEvent(std::string_view evenName, const Properties& properties) {
         Backend()(evenName, properties);
 }
 
+// The installation's setting decides at each launch, beside the stored switch, which the game never writes.
 bool IsEnergyEnabled() {
-    static const int s_EnergyEnabled = ThePlatform().settings.GetInt(ENERGY_SWITCH_KEY);
-    return s_EnergyEnabled > 0;
+    static const bool s_EnergyEnabled =
+        ThePlatform().settings.GetInt(ENERGY_SWITCH_KEY) > 0 || ThePlatform().configuration.Flag("energyEnabled");
+    return s_EnergyEnabled;
 }
 
 int GetAppVersionInt() {

@@ -42,11 +42,14 @@ bool Payment::RemovesAds(std::string_view productId) {
 }
 
 bool Payment::Settle(const Product& product, UserData_Global& save) {
+    // A transaction without an id cannot be told from the next one, so only those with one are noted.
+    const bool hasId = !product.transactionId.empty();
     const std::string note = "iap_" + product.transactionId;
     const bool isProcessed = std::ranges::count(save.ProcessedProductId(), product.id) > 0;
-    if (!isProcessed && !save.UserProperties().Get(note))
+    if (!isProcessed && !(hasId && save.UserProperties().Get(note)))
         ProcessPayout(product.payouts, save);
-    save.UserProperties().Set(note, product.id);
+    if (hasId)
+        save.UserProperties().Set(note, product.id);
     if (!isProcessed && product.type == Product::Type::NonConsumable)
         save.SetNonConsumablePurchased(product.id);
     if (RemovesAds(product.id))

@@ -140,11 +140,21 @@ void ShopDialogManager::AddTabForShops() {
 }
 
 void ShopDialogManager::ShowShop(int index) {
-    // The gems tab depends on the store, which may have come up since.
-    if (mShown && index != GEMS_TAB && index == mSelectedTab && !mGeneratedItems.empty())
-        UpdateAllViews();
-    else
+    // The gems tab depends on the store, which may have come up since, so it is always built anew.
+    const bool isBuilt =
+        index != GEMS_TAB && index == mSelectedTab && index < std::ssize(mGeneratedtabs) && !mGeneratedItems.empty();
+    if (!isBuilt)
         BuildTab(index);
+    else if (!mShown)
+        ReplayTab();
+}
+
+// Something may have been won or worn since the shop last showed this tab.
+void ShopDialogManager::ReplayTab() {
+    UpdateAllViews();
+    for (int place = 0; place < std::ssize(mGeneratedItems); ++place)
+        mGeneratedItems[place]->PlayAppearAnim(place + TURNS_LOST_TO_OPENING);
+    GoToTop();
 }
 
 void ShopDialogManager::Refresh() {
@@ -230,9 +240,10 @@ bool ShopDialogManager::BuyItem(std::shared_ptr<ShopItem> shopItem, Action onBuy
         return false;
     }
     const std::shared_ptr<GameItem>& item = shopItem->mItemRef;
-    if (!item || !BuyItem(item, shopItem->mCost, shopItem->GetQuantity(), item->Unique(), true))
+    if (!item)
         return true;
-    if (mItemObtainDialog)
+    // What gives nothing is neither paid for nor announced; the buyer still goes on.
+    if (BuyItem(item, shopItem->mCost, shopItem->GetQuantity(), item->Unique(), true) && mItemObtainDialog)
         mItemObtainDialog->Show(shopItem, {}, true);
     UpdateAllViews();
     if (onBuyDoneCallback)

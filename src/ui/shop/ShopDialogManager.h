@@ -38,7 +38,8 @@ public:
 
     /// Asks whether to buy it. The action, which may be empty, runs when it has been bought.
     void ShowItem(const std::shared_ptr<ShopItem>& item, Action onBuyDoneCallback, bool showCurrencyPanel);
-    /// Buys it for gems and announces it. False with too few, which turns an open shop to its gems tab.
+    /// Buys it for gems and announces it, then runs the action. False with too few, which turns an open shop to its
+    /// gems tab.
     bool BuyItem(std::shared_ptr<ShopItem> shopItem, Action onBuyDoneCallback);
     /// The payment, without a look at the purse. False, and free, when it would give nothing.
     static bool BuyItem(const std::shared_ptr<GameItem>& item, int cost, int quantity, bool isUnique,
@@ -55,6 +56,7 @@ private:
     void OnShow(E_SHOP shop);
     void AddTabForShops();
     void BuildTab(int index);
+    void ReplayTab();
     void AddTiles(const ShopData& shop);
     Routine EnableScroll();
 

@@ -61,7 +61,7 @@ void ShopItemDetailsDialog::Confirm() {
 }
 
 void ShopItemDetailsDialog::Close(bool instant, bool playAudio, bool) {
-    if (std::exchange(mShowCurrency, false) && Dialogs::sInstance)
+    if (mShowCurrency && Dialogs::sInstance)
         Dialogs::sInstance->ShowHideCurrencyPanel(false, false);
     Dialog::Close(instant, playAudio, false);
 }

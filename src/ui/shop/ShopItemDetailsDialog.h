@@ -37,5 +37,5 @@ private:
     Ref<ShopDialogManager> mShop;
     std::shared_ptr<ShopItem> mItem;
     std::function<void()> mOnBuyDone;
-    bool mShowCurrency = false;
+    bool mShowCurrency = false;  // Once asked for, the panel is hidden at every close.
 };
