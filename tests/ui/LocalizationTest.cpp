@@ -106,10 +106,14 @@ TEST_F(LocalizationTest, ACountTakesTheFormOfItsNounInEachLanguage) {
     WriteStrings("RU", R"(<string name="gems">{0} {0:кристалл|кристалла|кристаллов}</string>)");
     WriteStrings("IN", R"(<string name="gems">{0} {0:permata}</string>)");
     Start();
-    const struct { const char* language; int count; const char* reads; } cases[] = {
-        {"en", 1, "1 gem"},          {"en", 0, "0 gems"},          {"en", 21, "21 gems"},
-        {"ru", 1, "1 кристалл"},     {"ru", 21, "21 кристалл"},    {"ru", 3, "3 кристалла"},
-        {"ru", 24, "24 кристалла"},  {"ru", 5, "5 кристаллов"},    {"ru", 11, "11 кристаллов"},
+    const struct {
+        const char* language;
+        int count;
+        const char* reads;
+    } cases[] = {
+        {"en", 1, "1 gem"},          {"en", 0, "0 gems"},           {"en", 21, "21 gems"},
+        {"ru", 1, "1 кристалл"},     {"ru", 21, "21 кристалл"},     {"ru", 3, "3 кристалла"},
+        {"ru", 24, "24 кристалла"},  {"ru", 5, "5 кристаллов"},     {"ru", 11, "11 кристаллов"},
         {"ru", 12, "12 кристаллов"}, {"ru", 111, "111 кристаллов"}, {"ru", 0, "0 кристаллов"},
         {"IN", 1, "1 permata"},      {"IN", 40, "40 permata"},
     };

@@ -23,8 +23,8 @@ public:
     std::string description() const;  ///< In the player's language.
     static std::string_view GetStringType(const GameItem* item);
 
-    std::string mId;    ///< Also the key of its inventory entry.
-    std::string mName;  ///< A text, or "<key>" of the string tables.
+    std::string mId;           ///< Also the key of its inventory entry.
+    std::string mName;         ///< A text, or "<key>" of the string tables.
     std::string mCountedName;  ///< The same, with "{0}" for a count and the noun's forms: "{0} {0:gem|gems}".
     std::string mDescription;
     std::shared_ptr<Sprite> mIcon;
