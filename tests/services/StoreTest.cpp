@@ -245,10 +245,14 @@ TEST_F(Shop, TheObtainedDialogSaysACountAndANameAsTheLanguageDoes) {
         int count;
         const char* reads;
     } cases[] = {
-        {"en", "Items/Power", 1, "You got 1 power!"},         {"en", "Items/Power", 3, "You got 3 powers!"},
-        {"en", "Items/SkinCloud", 1, "You got Nimbus!"},      {"fr", "Items/Gems", 1, "Tu as obtenu 1 gemme\u00a0!"},
-        {"ru", "Items/Gems", 21, "Получено: 21 кристалл!"},   {"ru", "Items/Gems", 25, "Получено: 25 кристаллов!"},
-        {"ru", "Items/Power", 3, "Получено: 3 заряда силы!"}, {"ru", "Items/SkinCloud", 1, "Получено: Нимбус!"},
+        {"en", "Items/Power", 1, "You got 1 power!"},
+        {"en", "Items/Power", 3, "You got 3 powers!"},
+        {"en", "Items/SkinCloud", 1, "You got Nimbus!"},
+        {"fr", "Items/Gems", 1, "Tu as obtenu\u00a0: 1 gemme\u00a0!"},
+        {"ru", "Items/Gems", 21, "Получено: 21 кристалл!"},
+        {"ru", "Items/Gems", 25, "Получено: 25 кристаллов!"},
+        {"ru", "Items/Power", 3, "Получено: 3 заряда силы!"},
+        {"ru", "Items/SkinCloud", 1, "Получено: Нимбус!"},
     };
     for (const auto& [language, item, count, reads] : cases) {
         LocalizationManager::ChangeLanguage(language, false);
