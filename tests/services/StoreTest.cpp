@@ -15,6 +15,7 @@
 #include "support/DialogTest.h"
 #include "ui/dialogs/CurrencyPanel.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/messages/Toaster.h"
 #include "ui/shop/ShopDialogManager.h"
 #include "ui/shop/TransactionPanel.h"
@@ -290,6 +291,33 @@ TEST_F(Shop, ThePurchaseWindowGoesWhenAPurchaseSucceeds) {
     mGame.Wait(4);
     EXPECT_EQ(Gems(), 2000);
     EXPECT_NO_THROW(mGame.Tap("Tab0"));
+}
+
+TEST_F(Shop, TheObtainedDialogSaysACountAndANameAsTheLanguageDoes) {
+    const struct {
+        const char* language;
+        const char* item;
+        int count;
+        const char* reads;
+    } cases[] = {
+        {"en", "Items/Power", 1, "You got 1 power!"},
+        {"en", "Items/Power", 3, "You got 3 powers!"},
+        {"en", "Items/SkinCloud", 1, "You got Nimbus!"},
+        {"fr", "Items/Gems", 1, "Tu as obtenu\u00a0: 1 gemme\u00a0!"},
+        {"ru", "Items/Gems", 21, "Получено: 21 кристалл!"},
+        {"ru", "Items/Gems", 25, "Получено: 25 кристаллов!"},
+        {"ru", "Items/Power", 3, "Получено: 3 заряда силы!"},
+        {"ru", "Items/SkinCloud", 1, "Получено: Нимбус!"},
+    };
+    for (const auto& [language, item, count, reads] : cases) {
+        LocalizationManager::ChangeLanguage(language, false);
+        Manager().ShowRewardsObtainedDialog(std::make_shared<RewardItemData>(Resources::Load<GameItem>(item), count),
+                                            {});
+        mGame.Wait(0.5);
+        EXPECT_EQ(TextOf("ItemObtainedDialog/Panel/Headline"), reads) << language << " " << item << " " << count;
+        mGame.Press(Key::Escape);
+        mGame.Wait(1);
+    }
 }
 
 TEST_F(Shop, ItIsClosedInTheDemo) {

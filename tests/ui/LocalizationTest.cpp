@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "support/BareEngine.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/Plurals.h"
 
 namespace {
 
@@ -29,9 +30,19 @@ protected:
     }
 };
 
+// A noun's forms after a count, "{0:gem|gems}", are the language's own and left out.
 std::multiset<std::string> SlotsAndTagsOf(const std::string& text) {
-    static const std::regex MARK(R"(\{[^}]*\}|<[^>]*>)");
+    static const std::regex MARK(R"(\{[^:}]*\}|<[^>]*>)");
     return {std::sregex_token_iterator(text.begin(), text.end(), MARK), std::sregex_token_iterator()};
+}
+
+// Each "{N:forms}" of the text: N, and how many forms it gives.
+std::vector<std::pair<std::string, size_t>> PluralSlotsOf(const std::string& text) {
+    static const std::regex PLURAL(R"(\{([^:}]*):([^}]*)\})");
+    std::vector<std::pair<std::string, size_t>> slots;
+    for (std::sregex_iterator at(text.begin(), text.end(), PLURAL); at != std::sregex_iterator(); ++at)
+        slots.emplace_back((*at)[1], static_cast<size_t>(std::ranges::count((*at)[2].str(), '|')) + 1);
+    return slots;
 }
 
 TEST_F(LocalizationTest, EveryLanguageHasEveryKeyWithTheSameSlotsAndTheFontHasItsCharacters) {
@@ -48,6 +59,10 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyWithTheSameSlotsAndTheFontHasIt
             SCOPED_TRACE(language.ToString() + " " + key);
             ASSERT_TRUE(table.contains(key));
             EXPECT_EQ(SlotsAndTagsOf(table.at(key)), SlotsAndTagsOf(english.at(key)));
+            for (const auto& [slot, forms] : PluralSlotsOf(table.at(key))) {
+                EXPECT_TRUE(SlotsAndTagsOf(english.at(key)).contains("{" + slot + "}")) << slot;
+                EXPECT_EQ(forms, static_cast<size_t>(Plurals::FormCount(language.mFolderName))) << slot;
+            }
             EXPECT_THAT(Manager::GetString(key), testing::Not(HasSubstr("missing:")));
             TextLayout layout;
             layout.Read(Manager::GetString(key), *Font::Default(), {});
@@ -84,6 +99,31 @@ TEST_F(LocalizationTest, ReadsEscapesAndTagsAndEndsARing) {
     EXPECT_EQ(Manager::Format("slots", "{1}", 2.5), "2.5 {1} {2} {");
     EXPECT_EQ(Manager::LocalizeIfNeeded(" <ok> "), "Fine");
     EXPECT_EQ(Manager::LocalizeIfNeeded("so <ok>"), "so <ok>");
+}
+
+TEST_F(LocalizationTest, ACountTakesTheFormOfItsNounInEachLanguage) {
+    WriteStrings("en", R"(<string name="gems">{0} {0:gem|gems}</string> <string name="odd">{1:one|more}</string>)");
+    WriteStrings("RU", R"(<string name="gems">{0} {0:кристалл|кристалла|кристаллов}</string>)");
+    WriteStrings("IN", R"(<string name="gems">{0} {0:permata}</string>)");
+    Start();
+    const struct {
+        const char* language;
+        int count;
+        const char* reads;
+    } cases[] = {
+        {"en", 1, "1 gem"},          {"en", 0, "0 gems"},           {"en", 21, "21 gems"},
+        {"ru", 1, "1 кристалл"},     {"ru", 21, "21 кристалл"},     {"ru", 3, "3 кристалла"},
+        {"ru", 24, "24 кристалла"},  {"ru", 5, "5 кристаллов"},     {"ru", 11, "11 кристаллов"},
+        {"ru", 12, "12 кристаллов"}, {"ru", 111, "111 кристаллов"}, {"ru", 0, "0 кристаллов"},
+        {"IN", 1, "1 permata"},      {"IN", 40, "40 permata"},
+    };
+    for (const auto& [language, count, reads] : cases) {
+        Manager::ChangeLanguage(language, false);
+        EXPECT_EQ(Manager::Format("gems", count), reads) << language << " " << count;
+    }
+    Manager::ChangeLanguage("en", false);
+    EXPECT_EQ(Manager::Format("gems", "many"), "many gems");
+    EXPECT_EQ(Manager::Format("odd", 1), "{1:one|more}");
 }
 
 TEST_F(LocalizationTest, EnglishStandsInForWhatALanguageLacks) {

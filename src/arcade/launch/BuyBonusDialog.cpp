@@ -1,7 +1,5 @@
 #include "arcade/launch/BuyBonusDialog.h"
 
-#include <fmt/format.h>
-
 #include "core/GameManager.h"
 #include "engine/scene/Describe.h"
 #include "services/store/ShopItem.h"
@@ -26,7 +24,7 @@ void BuyBonusDialog::Show(std::shared_ptr<ArcadeBonusItem> item, int amount, int
     mPrice = price;
     mAmount = amount;
 
-    SetContent(mContent, fmt::format("{} {}", amount, mBonusItem->localizedName()));
+    SetContent(mContent, mBonusItem->CountedName(amount));
     SetContent(mDescription, mBonusItem->description());
     SetContent(mPriceText, price);
     for (Image* icon : mIcons)

@@ -21,12 +21,19 @@ REGISTER_ASSET(AreaUnlockItem);
 void GameItem::Describe(Fields& fields) {
     FIELD(mId);
     FIELD(mName);
+    FIELD(mCountedName);
     FIELD(mDescription);
     FIELD(mIcon);
 }
 
 std::string GameItem::localizedName() const {
     return LocalizationManager::LocalizeIfNeeded(mName);
+}
+
+std::string GameItem::CountedName(int count) const {
+    if (mCountedName.empty())
+        return fmt::format("{} {}", count, localizedName());
+    return LocalizationManager::FillSlots(LocalizationManager::LocalizeIfNeeded(mCountedName), {std::to_string(count)});
 }
 
 std::string GameItem::description() const {

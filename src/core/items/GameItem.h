@@ -18,11 +18,14 @@ public:
 
     virtual bool Unique() const { return true; }  ///< Held once at most.
     std::string localizedName() const;
+    /// "25 gems": the count with the name, as the item's counted name puts them, else the count, a space and the name.
+    std::string CountedName(int count) const;
     std::string description() const;  ///< In the player's language.
     static std::string_view GetStringType(const GameItem* item);
 
-    std::string mId;    ///< Also the key of its inventory entry.
-    std::string mName;  ///< A text, or "<key>" of the string tables.
+    std::string mId;           ///< Also the key of its inventory entry.
+    std::string mName;         ///< A text, or "<key>" of the string tables.
+    std::string mCountedName;  ///< The same, with "{0}" for a count and the noun's forms: "{0} {0:gem|gems}".
     std::string mDescription;
     std::shared_ptr<Sprite> mIcon;
 };

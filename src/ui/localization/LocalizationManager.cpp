@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationManager.h"
 
 #include <cctype>
+#include <charconv>
 
 #include "core/Surviving.h"
 #include "engine/scene/Describe.h"
@@ -8,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/localization/Plurals.h"
 
 REGISTER_COMPONENT(LocalizationManager);
 
@@ -126,9 +128,25 @@ std::string LocalizationManager::Expand(std::string_view key, std::vector<std::s
 
 std::string LocalizationManager::FillSlots(std::string_view text, const std::vector<std::string>& values) {
     return ReplaceBracketed(text, '{', '}', [&](std::string_view slot) {
-        const size_t index = slot.size() == 1 ? static_cast<size_t>(slot[0] - '0') : values.size();
-        return index < values.size() ? values[index] : fmt::format("{{{}}}", slot);
+        const bool plural = slot.size() > 2 && slot[1] == ':';
+        const size_t index = slot.size() == 1 || plural ? static_cast<size_t>(slot[0] - '0') : values.size();
+        if (index >= values.size())
+            return fmt::format("{{{}}}", slot);
+        return plural ? std::string(PluralOf(slot.substr(2), values[index])) : values[index];
     });
+}
+
+// `forms` is "gem|gems": the form that the selected language gives the number `count`, or the last one for a text
+// that is not a whole number.
+std::string_view LocalizationManager::PluralOf(std::string_view forms, std::string_view count) {
+    long long number = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), number);
+    int form = error == std::errc() && end == count.data() + count.size()
+                   ? Plurals::PluralForm(sSelectedLanguage->mFolderName, number)
+                   : Plurals::FormCount(sSelectedLanguage->mFolderName) - 1;
+    for (size_t bar = forms.find('|'); form > 0 && bar != forms.npos; bar = forms.find('|'), --form)
+        forms.remove_prefix(bar + 1);
+    return forms.substr(0, forms.find('|'));
 }
 
 std::string LocalizationManager::LocalizeIfNeeded(std::string_view content) {

@@ -31,7 +31,8 @@ public:
     /// English, except in a debug build; one that is not found gives a text that says so.
     static std::string GetString(std::string_view key);
 
-    /// The same, with the arguments in place of "{0}", "{1}" and so on.
+    /// The same, with the arguments in place of "{0}", "{1}" and so on; "{0:gem|gems}" is the form of the noun that
+    /// argument 0, a count, takes in the selected language.
     template <class... Args>
     static std::string Format(std::string_view key, const Args&... args) {
         return FillSlots(GetString(key), {fmt::to_string(args)...});
@@ -64,6 +65,7 @@ public:
 private:
     std::string LookUp(std::string_view key) const;
     std::string Expand(std::string_view key, std::vector<std::string_view>& open) const;
+    static std::string_view PluralOf(std::string_view forms, std::string_view count);
 
     static const SupportedLanguage* sSelectedLanguage;
 

@@ -25,7 +25,8 @@
     KEY(cloud_sync_disabled) KEY(cloud_sync_enabled) KEY(tuto_power_touch_power_icon) KEY(item_unlocked) \
     KEY(item_obtained) KEY(select) KEY(equipped) KEY(yes) KEY(no) KEY(map_fragment_item_name) \
     KEY(map_fragment_item_description) KEY(gem_resource_item_name) KEY(energy_resource_item_name) \
-    KEY(power_resource_item_name) KEY(item_locked) KEY(new_string) KEY(IAP_purchase_failed) \
+    KEY(power_resource_item_name) KEY(gem_resource_item_count) KEY(energy_resource_item_count) \
+    KEY(power_resource_item_count) KEY(item_locked) KEY(new_string) KEY(IAP_purchase_failed) \
     KEY(IAP_already_purchased) KEY(loading_screen_load_text) KEY(toggle_mode_eco) KEY(quality_high) \
     KEY(quality_medium) KEY(quality_low) KEY(energy_full_notif_content) KEY(quality_settings) \
     KEY(shop_not_available_demo) KEY(contact_us) KEY(level_complete) KEY(rate_us_button) \
@@ -52,14 +53,17 @@
     KEY(next) KEY(free_energy) KEY(want_to_keep_playing) KEY(close) KEY(share) KEY(no_activity_notif_0) \
     KEY(no_activity_notif_1) KEY(no_activity_notif_2) KEY(no_activity_notif_3) KEY(no_activity_notif_4) \
     KEY(arcade_bonus_timer_refill) KEY(boost_shield) KEY(boost_shield_info) KEY(boost_freeze) KEY(boost_freeze_info) \
-    KEY(boost_refill) KEY(boost_refill_info) KEY(arcade_continue) KEY(arcade_restart) KEY(arcade_quit) \
+    KEY(boost_refill) KEY(boost_refill_info) KEY(boost_shield_count) KEY(boost_freeze_count) KEY(boost_refill_count) \
+    KEY(arcade_continue) KEY(arcade_restart) KEY(arcade_quit) \
     KEY(arcade_times_up) KEY(arcade_new_record) KEY(leaderboard_player) KEY(advertisment_1) KEY(advertisment_2) \
     KEY(arcade_incentive_notif_content) KEY(bonus_shop_description) KEY(arcade_title) KEY(loot_info_title) \
     KEY(arcade_chest_leave_it) KEY(play_dev) KEY(locked_path_01) KEY(locked_path_02) KEY(locked_path_03) \
     KEY(locked_path_04) KEY(locked_path_05) KEY(select_age_title) KEY(select_age_dialog_content) \
     KEY(arcade_reminder_notif_content) KEY(age_at_least_18) KEY(age_under_18) KEY(select_user_age_button_text) \
     KEY(get_more_chest_playing_arcade) KEY(service_not_available_at_the_moment) KEY(in_app_purchase_not_available) \
-    KEY(continue_with_ads) KEY(support_us) KEY(obtain_now) KEY(skin_name_pirate) KEY(Ad_skin_pirate_title) \
+    KEY(continue_with_ads) KEY(support_us) KEY(obtain_now) KEY(skin_name_pirate) \
+    KEY(skin_name_default) KEY(skin_name_lime) KEY(skin_name_plum) KEY(skin_name_cloud) KEY(skin_name_magnet) \
+    KEY(Ad_skin_pirate_title) \
     KEY(Ad_special_offer_title) KEY(Ad_special_offer_desc) KEY(Ad_big_chest_title) KEY(Ad_big_chest_desc) \
     KEY(support_us_dialog_title) KEY(support_us_dialog_description) KEY(special_offer_dialog_content_NE) \
     KEY(Ad_special_offer_title_no_energy) KEY(buy_no_ads) KEY(no_ads_pannel_title) KEY(buy_no_ads_button) \

@@ -24,9 +24,8 @@ namespace {
 std::string HeadlineOf(const RewardItemData& reward) {
     if (reward.mIsUnlock)
         return LocalizationManager::Format(Localization::Strings::item_unlocked, reward.GetName());
-    const std::string what = reward.ContainsResources()
-                                 ? fmt::format("{} {}", reward.mQuantity, reward.mItemRef->localizedName())
-                                 : reward.GetName();
+    const std::string what =
+        reward.ContainsResources() ? reward.mItemRef->CountedName(reward.mQuantity) : reward.GetName();
     return LocalizationManager::Format(Localization::Strings::item_obtained, what);
 }
 
