@@ -19,6 +19,8 @@ public:
     void CharEnterCell(Character& charac, bool canTriggerTeleport) override;
     void Teleport(Character& charac);
 
+    int partnerId() const { return mPartnerId; }
+
 protected:
     using TeleporterRule::TeleporterRule;
 

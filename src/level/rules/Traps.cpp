@@ -48,6 +48,15 @@ void TrapRule::UpdateFrame() {
     current.left = current.length;
 }
 
+std::optional<float> TrapRule::PhaseProgress() const {
+    const Phase& current = PhaseWhen(mActivated);
+    if (!current.endsByItself)
+        return std::nullopt;
+    if (current.length <= 0)
+        return 1.0f;
+    return std::clamp(1 - current.left / current.length, 0.0f, 1.0f);
+}
+
 CellPropertySpikes::CellPropertySpikes(std::shared_ptr<CellPropertyData> data) : TrapRule(std::move(data)) {
     if (const auto* record = ExpectRecord<CellPropertySpikesData>("CellPropertySpikes")) {
         TakeTiming(*record);

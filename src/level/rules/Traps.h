@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "level/rules/CellProperty.h"
 
 class TimedPropertyData;
@@ -11,6 +13,11 @@ public:
     void Activate() override;
     void CharEnterCell(Character& charac, bool canTriggerTeleport) override;
     void UpdateFrame() override;
+
+    /// How far the present phase has run on its timer, at the pace of a phase of the usual length: 1 as the rule
+    /// switches, so a shorter first phase starts part of the way, and a longer one stays at 0 until it has that much
+    /// left. None while the phase has no timer.
+    std::optional<float> PhaseProgress() const;
 
 protected:
     /// One half of the cycle.
@@ -25,6 +32,7 @@ protected:
 
     void TakeTiming(const TimedPropertyData& record);
     Phase& PhaseWhen(bool on) { return on ? mOnPhase : mOffPhase; }
+    const Phase& PhaseWhen(bool on) const { return on ? mOnPhase : mOffPhase; }
 
     virtual void Kill(Character& charac) = 0;
 

@@ -5,7 +5,6 @@
 REGISTER_COMPONENT(CellPropertyDisplaySpawn);
 REGISTER_COMPONENT(CellPropertyDisplayBlocking);
 REGISTER_COMPONENT(CellPropertyDisplayIce);
-REGISTER_COMPONENT(CellPropertyDisplaySpikes);
 REGISTER_COMPONENT(CellPropertyDisplaySwitchHold);
 REGISTER_COMPONENT(CellPropertyDisplaySwitchOneUse);
 REGISTER_COMPONENT(CellPropertyDisplaySwitchToggle);

@@ -19,11 +19,6 @@ public:
     CellPropertyDisplayIce() : CellPropertyDisplay(eType::Ice) {}
 };
 
-class CellPropertyDisplaySpikes : public CellPropertyDisplay {
-public:
-    CellPropertyDisplaySpikes() : CellPropertyDisplay(eType::Spikes, "SpikesOut", "SpikesIn") {}
-};
-
 class CellPropertyDisplaySwitchHold : public CellPropertyDisplay {
 public:
     CellPropertyDisplaySwitchHold() : CellPropertyDisplay(eType::SwitchHold, "SwitchOn", "SwitchOff") {}

@@ -72,3 +72,30 @@ TEST_F(Traps, SpikesStandStillAfterAKillAndCurrentDoesNot) {
         EXPECT_TRUE(mGame.WaitUntil([] { return RuleAt<TrapRule>(1).IsActivated(); })) << row;
     }
 }
+
+TEST_F(Traps, TellHowFarTheirPhaseHasRun) {
+    const struct {
+        const char* row;
+        float off, on, startDelay, wait;
+        std::optional<float> progress;
+    } cases[] = {
+        {"S X", 2, 2, 0, 0.5f, 0.25f},  {"S X", 2, 2, 0, 2.5f, 0.25f},         // down, then up
+        {"S X", 2, 2, -1, 0.5f, 0.75f}, {"S X", 2, 0, 0, 2.5f, std::nullopt},  // a late start; no timer up
+        {"S Z", 2, 2, 0, 1, 0.5f},
+    };
+    for (const auto& [row, off, on, startDelay, wait, progress] : cases) {
+        LevelSketch sketch({row});
+        auto& timing = sketch.At<TimedPropertyData>(1);
+        timing.mAutoActivate = (timing.mAutoActivateDelay = off) > 0;
+        timing.mAutoDeactivate = (timing.mAutoDeactivateDelay = on) > 0;
+        timing.mStartDelay = startDelay;
+        Play(sketch);
+        TheLevel().Reinit();
+        mGame.Wait(wait);
+        const std::optional<float> seen = RuleAt<TrapRule>(1).PhaseProgress();
+        ASSERT_EQ(seen.has_value(), progress.has_value()) << row << " after " << wait;
+        if (progress) {
+            EXPECT_NEAR(*seen, *progress, 0.02f) << row << " after " << wait << ", start delay " << startDelay;
+        }
+    }
+}

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "level/format/PropertyRecords.h"
 #include "level/rules/Gates.h"
+#include "level/rules/Traps.h"
 #include "level/views/PrefabManager.h"
 #include "level/views/PropertyDisplayLinker.h"
+#include "level/views/SpikesView.h"
 #include "support/LevelPlay.h"
 
 using eType = CellPropertyData::eType;
@@ -92,4 +97,67 @@ TEST_F(CellViews, TheExitsLockMakesRoomForThePlayerAndReturnsWithTheNextTry) {
     Moves("r");
     WaitForInput();
     EXPECT_EQ(lock.LocalScale(), Vec3(1));
+}
+
+TEST_F(CellViews, TwoPairsOfTeleportersLookApartAndTheEndsOfOnePairAlike) {
+    Play({"S Wa Wb Wa Wb Ac Yc"});
+    const auto gate = [](int x) {
+        const std::string path = x < 5    ? "TwoWayTeleporter/Pulse/Gate"
+                                 : x == 5 ? "OneWayTeleporter/Pulse/Gate"
+                                          : "OneWayTeleporterExit/Pulse/Gate";
+        return ViewAt(x).Find(path)->GetComponent<MeshRenderer>()->mMesh;
+    };
+    const auto original = [](const char* name) { return Resources::Load<Mesh>(name); };
+    EXPECT_EQ(gate(1), original("Meshes/Gadgets/Swirl"));
+    EXPECT_EQ(gate(3), gate(1));
+    EXPECT_NE(gate(2), gate(1));
+    EXPECT_EQ(gate(4), gate(2));
+    EXPECT_EQ(gate(5), original("Meshes/Gadgets/Funnel"));
+    EXPECT_EQ(gate(6), original("Meshes/Gadgets/Fountain"));
+}
+
+TEST_F(CellViews, SpikeStudsFillAsTheRiseComesAndEmptyAsTheFallDoes) {
+    const struct {
+        std::optional<float> progress;
+        bool up;
+        const char* lights;  // '#' lit, '+' partly, '.' dark
+    } cases[] = {{std::nullopt, false, "...."},
+                 {std::nullopt, true, "...."},
+                 {0, false, "...."},
+                 {0.5f, false, "##.."},
+                 {0.625f, false, "##+."},
+                 {1, false, "####"},
+                 {0, true, "####"},
+                 {0.25f, true, ".###"},
+                 {0.9f, true, "...+"},
+                 {1, true, "...."}};
+    for (const auto& [progress, up, lights] : cases) {
+        std::string seen;
+        for (const float light : CellPropertyDisplaySpikes::StudLights(progress, up, 4))
+            seen += light >= 1 ? '#' : light <= 0 ? '.' : '+';
+        EXPECT_EQ(seen, lights) << progress.value_or(-1) << (up ? " up" : " down");
+    }
+}
+
+TEST_F(CellViews, SpikeStudsShowTheirTimerAtRest) {
+    LevelSketch sketch({"S X X!"});
+    for (const int x : {1, 2}) {
+        auto& timing = sketch.At<TimedPropertyData>(x);
+        timing.mAutoActivateDelay = timing.mAutoDeactivateDelay = 2;
+    }
+    auto& timed = sketch.At<TimedPropertyData>(1);
+    timed.mAutoActivate = timed.mAutoDeactivate = true;
+    Play(sketch);
+    TheLevel().Reinit();
+    mGame.Wait(1.05);  // just past half of the time down
+    const auto stud = [](int x, const char* corner) {
+        return ViewAt(x).Find(std::string("Spikes/Studs/") + corner)->GetComponent<Renderer>()->mColor;
+    };
+    ASSERT_FALSE(RuleAt<TrapRule>(1).IsActivated());
+    const Color lit = stud(1, "FarLeft"), dark = stud(2, "FarLeft");  // spikes without a timer stay dark
+    EXPECT_NE(lit, dark);
+    EXPECT_EQ(stud(1, "FarRight"), lit);
+    EXPECT_NE(stud(1, "NearRight"), lit);
+    EXPECT_NE(stud(1, "NearRight"), dark);
+    EXPECT_EQ(stud(1, "NearLeft"), dark);
 }
