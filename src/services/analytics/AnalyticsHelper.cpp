@@ -21,8 +21,7 @@ void TrackEvent(std::string_view evenName, const Properties& properties) {
 }
 
 bool IsEnergyEnabled() {
-    static const int s_EnergyEnabled = ThePlatform().settings.GetInt(ENERGY_SWITCH_KEY);
-    return s_EnergyEnabled > 0;
+    return ThePlatform().settings.GetInt(ENERGY_SWITCH_KEY) > 0;
 }
 
 int GetAppVersionInt() {

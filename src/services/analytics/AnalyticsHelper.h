@@ -41,6 +41,7 @@ std::string GetAnalyticsFileNameBak();
 inline void AddLocalAnalytics(std::string_view /*eventName*/, const Properties&) {}
 Routine CheckIfShouldSendToServer(float delayS, bool forceSendLog);
 void CheckIfAnalyticsNeedToBeSent();  ///< After every frame.
+void ResetProcessState();             ///< Nothing waits to be sent, as at the start of the process.
 
 // The app.
 void GameLaunched();
