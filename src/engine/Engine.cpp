@@ -1,8 +1,13 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Mixer.h"
 #include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Random.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/SceneGraph.h"
@@ -40,6 +45,21 @@ void Engine::RunFrame(float seconds) {
 
     scene.Collect();
     Scenes::ContinueLoad();
+}
+
+void Engine::ResetProcessState() {
+    Scenes::Unload();
+    Resources::ReleaseAll();
+    AssetFolder::Reset();
+    Time::sDelta = Time::sUnscaledDelta = 0;
+    Time::sScale = 1;
+    Time::sNow = Time::sUnscaledNow = 0;
+    Time::sFrame = 0;
+    Input::Reset();
+    Screen::Reset();
+    Mixer::Reset();
+    ResetRandomStreams();
+    Rendering::SetResolutionScale(1);
 }
 
 void Engine::SendPause(bool paused) {
