@@ -10,9 +10,11 @@
 #include "engine/math/Random.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Pointers.h"
 
@@ -49,6 +51,8 @@ void Engine::RunFrame(float seconds) {
 
 void Engine::ResetProcessState() {
     Scenes::Unload();
+    SceneGraph::Get().Collect();
+    SceneGraph::Get().Routines().Restart();
     Resources::ReleaseAll();
     AssetFolder::Reset();
     Time::sDelta = Time::sUnscaledDelta = 0;
@@ -60,6 +64,8 @@ void Engine::ResetProcessState() {
     Mixer::Reset();
     ResetRandomStreams();
     Rendering::SetResolutionScale(1);
+    SpriteAtlas::Shared() = SpriteAtlas();  // Sprites that are still there keep their pages.
+    GlyphAtlas::Shared() = GlyphAtlas();
 }
 
 void Engine::SendPause(bool paused) {

@@ -26,6 +26,7 @@
 #include "platform/Platform.h"
 #include "platform/desktop/Folders.h"
 #include "presentation/screen/BatterySaverManager.h"
+#include "presentation/water/WaterMaterial.h"
 #include "screens/map/Levels.h"
 #include "screens/menu/MainMenuUI.h"
 #include "services/ads/AdsData.h"
@@ -49,7 +50,7 @@ void ResetLevelPlay() {
     LevelManager::mLevelToLoad = nullptr;
     LevelManager::ClearReturnToMapReason();
     LevelLoader::ResetProcessState();
-    PrefabManager::ClearLoadedPrefabs();
+    PrefabManager::ResetProcessState();
     WorldDataList::ResetProcessState();
     MoveCollection::GetInstance() = MoveCollection();
     CellPropertyData::sPropertyCount = 0;
@@ -67,6 +68,9 @@ void ResetGame() {
     DialogSystemUI::mCurrentSelectedLayout = DialogSystemUI::LEFT;
     TutorialController::mCompleted = false;
     PlayVideo::sVideoPlaying = false;
+    ArcadeBonusesManager::ResetProcessState();
+    DemoMode::ResetProcessState();
+    WaterManager::ResetProcessState();
     BatterySaverManager::TotalDisableOverride(false);
     AdsData::GetAdsData() = AdsData();
     AnalyticsHelper::ResetProcessState();
