@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/materials/ShaderValues.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/SceneGraph.h"
@@ -66,6 +67,8 @@ void Engine::ResetProcessState() {
     Rendering::SetResolutionScale(1);
     SpriteAtlas::Shared() = SpriteAtlas();  // Sprites that are still there keep their pages.
     GlyphAtlas::Shared() = GlyphAtlas();
+    ShaderValues::Global() = ShaderValues();
+    Scenes::SetOrder({});
 }
 
 void Engine::SendPause(bool paused) {

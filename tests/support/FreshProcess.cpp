@@ -54,6 +54,7 @@ void ResetLevelPlay() {
     WorldDataList::ResetProcessState();
     MoveCollection::GetInstance() = MoveCollection();
     CellPropertyData::sPropertyCount = 0;
+    Level::SetUsualAppear();
     CameraRotate::mTargetY = CameraRotate::FIRST_TARGET_Y;
     TouchController::sTotalJumpForAnalytics = TouchController::sJumpFromPlayerForAnalytics = 0;
 }
@@ -74,6 +75,7 @@ void ResetGame() {
     BatterySaverManager::TotalDisableOverride(false);
     AdsData::GetAdsData() = AdsData();
     AnalyticsHelper::ResetProcessState();
+    AnalyticsHelper::Backend() = {};
     NotificationHelper::ResetProcessState();
     Notifications::ResetProcessState();
     PurchaseListener::ResetProcessState();
