@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int DEBUG_CHEST_DELAY_IN_SECONDS = 600;
-
 // Seconds.
 constexpr float LEADERBOARD_DELAY = 0.5f;
 constexpr float COUNTRY_LOOKUP_DELAY = 2;
@@ -57,8 +55,10 @@ void GameManager::OnCreate() {
     if (!BecomeSurvivingInstance(*this, sInstance))
         return;
     const bool isDebugBuild = ThePlatform().device.isDebugBuild;
-    if (isDebugBuild)
-        CONST_REWARD_CHEST_OPEN_DELAY_IN_SECONDS = DEBUG_CHEST_DELAY_IN_SECONDS;
+    CONST_REWARD_CHEST_OPEN_DELAY_IN_SECONDS =
+        isDebugBuild ? CONST_DEBUG_CHEST_OPEN_DELAY_IN_SECONDS : CONST_RELEASE_CHEST_OPEN_DELAY_IN_SECONDS;
+    // Nothing of the cloud is known at launch.
+    sCloudSaveRequested = sInitialCloudCheckDone_SaveToCloudAllowed = false;
     mGameDefinitionData = &WorldDataList::Packaged();
     mScreenSizeWidth = static_cast<float>(Screen::Width());
     mScreenSizeHeight = static_cast<float>(Screen::Height());

@@ -73,6 +73,15 @@ void DemoMode::LeaveTheLevel() {
         LevelFader::sInstance->fadeToLevel(SceneNames::MENU, true, nullptr);
 }
 
+void DemoMode::ResetProcessState() {
+    sEnableInactivityRestart = true;
+    sMaxInactivityReturnToMenu = USUAL_INACTIVITY_DELAY;
+    sMaxInactivityAcctractVideoM = USUAL_TRAILER_DELAY;
+    sObjectToUpdateWithText = nullptr;
+    sLastTimeInputDetected = NEVER;
+    sWasPlayingVideo = sWasNotInDemoMode = false;
+}
+
 void DemoMode::ResetTimeInactivity() {
     sLastTimeInputDetected = Time::Now();
 }

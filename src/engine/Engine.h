@@ -20,6 +20,10 @@ public:
     void SendFocus(bool focused);
     void SendQuit();
 
+    /// Puts the time, the input, the screen, chance, the sound's clock and the assets back as the process found them,
+    /// so that another game can start in it afresh. With no engine running.
+    static void ResetProcessState();
+
 private:
     Rendering::Overlay mInterface;
     Rendering::Overlay mGui;

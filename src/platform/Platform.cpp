@@ -49,3 +49,9 @@ Platform& ThePlatform() {
     static Platform& platform = *new Platform;
     return platform;
 }
+
+void ResetThePlatform() {
+    Platform& platform = ThePlatform();
+    platform.~Platform();
+    new (&platform) Platform;
+}

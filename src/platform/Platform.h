@@ -55,6 +55,10 @@ struct Platform {
 
 Platform& ThePlatform();
 
+/// Puts a new platform in place of the old, with every service as it was at first; references to it stay good. For
+/// another game in the same process, once nothing uses a service any longer.
+void ResetThePlatform();
+
 /// Puts a new `Service` in a slot of the platform and answers it: `Install<ManualClock>(ThePlatform().clock)`.
 template <class Service, class Interface, class... Args>
 Service& Install(std::unique_ptr<Interface>& slot, Args&&... args) {

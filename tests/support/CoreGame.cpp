@@ -100,7 +100,8 @@ CoreGame::CoreGame(const GameOptions& options) : TestGame(options) {
 }
 
 RegionDefData& CoreGame::Region(std::string_view id) {
-    return *WorldDataList::Packaged().GetRegionDefinition(id);
+    RegionDefData* region = WorldDataList::Packaged().GetRegionDefinition(id);
+    return region ? *region : throw std::runtime_error(fmt::format("the world has no region \"{}\"", id));
 }
 
 LevelDefData* CoreGame::LevelOf(std::string_view region, int number) {

@@ -28,7 +28,8 @@ struct GameOptions {
 ///     game.Tap("Settings");
 ///     ASSERT_TRUE(game.WaitUntil([&] { return game.Find("SettingsDialog").IsActive(); }));
 ///
-/// The game keeps static state, so there is one to a process. It ends as a player's quit does.
+/// One at a time: the game keeps state for as long as its process lives, which support/FreshProcess.cpp puts back
+/// before each test case. It ends as a player's quit does.
 class TestGame {
 public:
     static constexpr int FRAME_RATE = 60;

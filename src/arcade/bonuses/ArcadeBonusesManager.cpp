@@ -25,6 +25,10 @@ void ArcadeBonusesManager::SelectBonusForNextRun(const std::shared_ptr<ArcadeBon
         sSelectedBonusItemList.push_back(item);
 }
 
+void ArcadeBonusesManager::ResetProcessState() {
+    sSelectedBonusItemList.clear();
+}
+
 void ArcadeBonusesManager::Init() {
     mAllBonusesBehaviorArray = {};
     for (ArcadeBonusBehavior* behavior : mAllBonusesBehaviorList)

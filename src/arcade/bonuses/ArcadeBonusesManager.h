@@ -18,6 +18,7 @@ public:
 
     /// Adds an owned item to the choice, or takes it out, as its own flag says.
     static void SelectBonusForNextRun(const std::shared_ptr<ArcadeBonusItem>& item);
+    static void ResetProcessState();  ///< Nothing chosen.
 
     void Init();                                ///< Takes the choice for the run that starts.
     void SelectForRun(const Items& bonusList);  ///< Each costs one item.

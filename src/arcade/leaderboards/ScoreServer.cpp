@@ -14,10 +14,7 @@ namespace {
 using ScoreProtocol::BadReply;
 
 constexpr int DEFAULT_FETCH_DELAY_MS = 24 * 60 * 60 * 1000;
-constexpr int NOT_READ_YET = -1;
 constexpr float FORCED_FETCH_DELAY = 0.5f;  // Seconds.
-
-int64_t sMinDelayGetScoreMS = NOT_READ_YET;
 
 /// What a request said. The records that it came from may be gone when its reply arrives.
 struct Sent {
@@ -86,8 +83,9 @@ bool TakeRows(const nlohmann::json& reply, int league) {
 
 void TakeFetchDelay(const HttpFields& headers) {
     const std::optional<int> delay = ScoreProtocol::FetchDelayIn(headers);
-    if (delay && *delay != std::exchange(sMinDelayGetScoreMS, *delay))
-        ThePlatform().settings.SetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, *delay);
+    SettingsStore& settings = ThePlatform().settings;
+    if (delay && *delay != settings.GetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, DEFAULT_FETCH_DELAY_MS))
+        settings.SetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, *delay);
 }
 
 enum class Echo { None, Right, Wrong };
@@ -130,11 +128,10 @@ bool TakeReply(const HttpReply& reply, const Sent& sent) {
 
 bool IsFetchDue(int league) {
     const SettingsStore& settings = ThePlatform().settings;
-    if (sMinDelayGetScoreMS == NOT_READ_YET)
-        sMinDelayGetScoreMS = settings.GetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, DEFAULT_FETCH_DELAY_MS);
+    const int64_t delay = settings.GetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, DEFAULT_FETCH_DELAY_MS);
     const int64_t lastFetch = settings.GetInt64(PLAYER_PREFS_TIMESTAMP_LASTTIME_GET);
     const bool clockWasSetBack = lastFetch > NowMs();
-    return ShouldFillLeaderboard(league) || lastFetch < NowMs() - sMinDelayGetScoreMS || clockWasSetBack;
+    return ShouldFillLeaderboard(league) || lastFetch < NowMs() - delay || clockWasSetBack;
 }
 
 void NoteRepairDone() {

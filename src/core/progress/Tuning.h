@@ -18,7 +18,10 @@ struct Tuning {
     static constexpr int CONST_MAX_POINT_FOR_ARCADE_CHEST = 80;                     ///< In one award.
     static constexpr int CONST_REWARD_CHEST_ITEM_COUNT = 3;
     static constexpr int CONST_REWARD_FREE_CHEST_ITEM_COUNT = 1;
-    static inline int CONST_REWARD_CHEST_OPEN_DELAY_IN_SECONDS = 18000;  ///< A debug build shortens it at launch.
+    static constexpr int CONST_RELEASE_CHEST_OPEN_DELAY_IN_SECONDS = 18000;
+    static constexpr int CONST_DEBUG_CHEST_OPEN_DELAY_IN_SECONDS = 600;
+    /// One of the two above, chosen at launch.
+    static inline int CONST_REWARD_CHEST_OPEN_DELAY_IN_SECONDS = CONST_RELEASE_CHEST_OPEN_DELAY_IN_SECONDS;
 
     // The last level of an area that the demo plays.
     static constexpr int DEFAULT_MAIN_MAP_DEMO_LIMITATION = 30;

@@ -5,12 +5,14 @@
 class CheapSpikeAvoider : public Component {
 public:
     void OnCreate() override {
-        if (!std::exchange(mAlreadyDone, true))
-            GameManager::SaveUserData(false, true);
+        if (!GameManager::sInstance || sDoneFor == GameManager::sInstance)
+            return;
+        sDoneFor = GameManager::sInstance;
+        GameManager::SaveUserData(false, true);
     }
 
 private:
-    static inline bool mAlreadyDone = false;
+    static inline Ref<GameManager> sDoneFor;  ///< Once for each run of the game.
 };
 
 REGISTER_COMPONENT(CheapSpikeAvoider);

@@ -104,8 +104,10 @@ void PersistentSettings::SettingsStorage::ListKeys(Keys keys) {
 }
 
 void PersistentSettings::LoadSettings() {
-    if (!GameManager::sInstance || std::exchange(sSettingsLoaded, true))
+    if (!GameManager::sInstance || sLoadedFor == GameManager::sInstance)
         return;
+    sLoadedFor = GameManager::sInstance;
+    sFileIsBehind = false;
     sCurrentSettings =
         PersistentStorage::LoadFromLocal<Record>(SETTINGS_STORAGE_FILENAME, SETTINGS_STOARGE_MASTER_VERSION);
     if (sCurrentSettings)

@@ -4,6 +4,9 @@
 
 #include "core/progress/Tuning.h"
 #include "core/saves/PersistentStorageBaseData.h"
+#include "engine/scene/Ref.h"
+
+class GameManager;
 
 /// The choices that belong to the device rather than to the player's progress. They live in `GameManager`,
 /// `AudioManager` and `DemoMode`; this keeps them in a file of their own.
@@ -48,7 +51,7 @@ public:
         void ListKeys(Keys keys) override;
     };
 
-    static void LoadSettings();  ///< Once, at launch. Without a readable file, it writes one.
+    static void LoadSettings();  ///< Once for each game manager, at launch. Without a readable file, it writes one.
     static void SaveSettings();  ///< Writes only when something has changed, so call it freely.
 
     /// Copies the live value into the record, and answers whether they differed.
@@ -58,7 +61,7 @@ public:
     }
 
 private:
-    static inline bool sSettingsLoaded = false;
+    static inline Ref<GameManager> sLoadedFor;
     static inline bool sFileIsBehind = false;
     static inline std::unique_ptr<SettingsStorage> sCurrentSettings;
 };

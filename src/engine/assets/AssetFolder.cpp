@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 namespace AssetFolder {
 namespace {
 
-std::vector<fs::path> sFolders{"assets"};  // Overlays first.
+constexpr const char* DEFAULT_FOLDER = "assets";
+
+std::vector<fs::path> sFolders{DEFAULT_FOLDER};  // Overlays first.
 std::map<std::string, DataValue, std::less<>> sParsed;
 
 bool StaysInside(std::string_view path) {
@@ -30,6 +32,10 @@ bool StaysInside(std::string_view path) {
 void Open(fs::path folder) {
     sFolders = {std::move(folder)};
     sParsed.clear();
+}
+
+void Reset() {
+    Open(DEFAULT_FOLDER);
 }
 
 const fs::path& Path() {

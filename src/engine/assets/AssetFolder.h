@@ -13,6 +13,7 @@ class DataValue;
 namespace AssetFolder {
 
 void Open(std::filesystem::path folder);
+void Reset();  ///< No overlay, nothing remembered, and the folder "assets" of the working folder.
 const std::filesystem::path& Path();
 
 /// Lays another folder over it, whose files are found first.

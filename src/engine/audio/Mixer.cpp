@@ -30,6 +30,11 @@ void SetPaused(bool paused) {
     Update();
 }
 
+void Reset() {
+    sPausedAt.reset();
+    sTimeInPauses = 0;
+}
+
 bool IsPaused() {
     return sPausedAt.has_value();
 }

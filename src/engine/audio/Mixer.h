@@ -8,6 +8,7 @@ namespace Mixer {
 void Update();                ///< Once a frame: keeps the voices fed and the groups' levels moving.
 void SetPaused(bool paused);  ///< While the game is paused, all sound holds still.
 bool IsPaused();
+void Reset();  ///< Not paused, and never was.
 double Now();  ///< Seconds of the platform's monotonic clock, less the pauses.
 
 }  // namespace Mixer

@@ -219,4 +219,8 @@ void CancelAll() {
     sState.mustCancel = true;
 }
 
+void Reset() {
+    sState = {};
+}
+
 }  // namespace Input

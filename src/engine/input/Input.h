@@ -54,5 +54,6 @@ void Feed(InputEvent event);  ///< Takes effect at the next `BeginFrame`.
 void BeginFrame();
 bool HasBacklog();  ///< Some events still wait for a frame.
 void CancelAll();   ///< The focus is gone: the next frame cancels the touches, and nothing counts as released.
+void Reset();       ///< Nothing held, waiting, muted or typed, as at the start.
 
 }  // namespace Input

@@ -6,13 +6,20 @@
 namespace Screen {
 namespace {
 
-int sTargetFrameRate = 60;
+constexpr int FIRST_FRAME_RATE = 60;
+
+int sTargetFrameRate = FIRST_FRAME_RATE;
 int sEnlargement = 1;
 
 }  // namespace
 
 Int2 Size() {
     return ThePlatform().window->Size() * sEnlargement;
+}
+
+void Reset() {
+    sTargetFrameRate = FIRST_FRAME_RATE;
+    sEnlargement = 1;
 }
 
 void SetEnlargement(int factor) {

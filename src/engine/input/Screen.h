@@ -14,6 +14,7 @@ Rect SafeArea();    ///< The part that no cut-out covers.
 
 /// For a capture that is larger than the window: the screen passes for that many times as wide and high.
 void SetEnlargement(int factor);
+void Reset();  ///< Not enlarged, at the first frame rate.
 
 /// The main loop sleeps so as not to exceed this many frames a second. 60 at first; 0 or less leaves it to the display.
 void SetTargetFrameRate(int framesPerSecond);

@@ -30,12 +30,24 @@ Vec3 RandomStream::InsideUnitSphere() {
     }
 }
 
+namespace {
+
+constexpr uint64_t FIRST_SEED = 0;
+constexpr uint64_t FIRST_COSMETIC_SEED = 1;
+
+}  // namespace
+
 RandomStream& Random() {
-    static RandomStream stream;
+    static RandomStream stream(FIRST_SEED);
     return stream;
 }
 
 RandomStream& CosmeticRandom() {
-    static RandomStream stream(1);
+    static RandomStream stream(FIRST_COSMETIC_SEED);
     return stream;
+}
+
+void ResetRandomStreams() {
+    Random() = RandomStream(FIRST_SEED);
+    CosmeticRandom() = RandomStream(FIRST_COSMETIC_SEED);
 }

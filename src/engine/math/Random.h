@@ -24,3 +24,6 @@ RandomStream& Random();
 
 /// Chance that only shows, so that more or fewer sparks do not change which level is drawn next.
 RandomStream& CosmeticRandom();
+
+/// Both streams as the process found them.
+void ResetRandomStreams();

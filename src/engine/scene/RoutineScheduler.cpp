@@ -98,6 +98,11 @@ int64_t RoutineScheduler::NextFrameEnd() const {
     return std::max(Time::Frame(), mLastFrameEnded + 1);
 }
 
+void RoutineScheduler::Restart() {
+    Sweep();
+    mLastFrameEnded = -1;
+}
+
 void RoutineScheduler::Sweep() {
     // A routine's locals may start or stop other routines as they die, so the list is put in order first.
     std::vector<std::unique_ptr<RoutineTask>> ended;

@@ -42,6 +42,8 @@ public:
 
     /// Frees the routines that have ended. Never call it from inside one.
     void Sweep();
+    /// Once every routine has ended, with the time: frames count from the start again.
+    void Restart();
 
 private:
     void ResumeDue(bool atEndOfFrame);

@@ -7,7 +7,8 @@
 class CameraRotate : public Component {
 public:
     static inline Ref<CameraRotate> sInstance;
-    static inline float mTargetY = 45;  ///< Degrees in [0, 360). Drags are read relative to it.
+    static constexpr float FIRST_TARGET_Y = 45;
+    static inline float mTargetY = FIRST_TARGET_Y;  ///< Degrees in [0, 360). Drags are read relative to it.
 
     void Rotate(float degree);
     float GetRotation() const { return mTargetY; }

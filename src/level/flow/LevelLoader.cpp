@@ -88,6 +88,13 @@ std::shared_ptr<Level> LevelLoader::LoadLevel(const LevelJson& obj, const Option
     return mLastLoadedLevel;
 }
 
+void LevelLoader::ResetProcessState() {
+    mCurrentLevelPath.clear();
+    mCurrentLevelName.clear();
+    mLastLoadedLevel.reset();
+    sRandomOrientPreviousLevelData.reset();
+}
+
 void LevelLoader::Orient(LevelData& data, bool avoidSuperposition) {
     data.RandomiseOrient();
     if (avoidSuperposition && sRandomOrientPreviousLevelData)

@@ -34,6 +34,7 @@ public:
     static std::optional<LevelJson> LoadJsonFromSystemPath(const std::string& path);
 
     static const std::shared_ptr<Level>& lastLoadedLevel() { return mLastLoadedLevel; }
+    static void ResetProcessState();  ///< No level loaded yet.
 
     // Of the last level that was loaded by its definition.
     static inline std::string mCurrentLevelPath;

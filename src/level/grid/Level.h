@@ -15,13 +15,17 @@ struct LevelDefData;
 /// objects hang under one root. It is always held in a `shared_ptr`, since its own calls can end it.
 class Level final : public MoveGrid, public std::enable_shared_from_this<Level> {
 public:
+    static constexpr float USUAL_APPEAR_RATIO = 0.1f;
+    static constexpr float USUAL_COLLECTIBLE_APPEAR_DELAY = 0.15f;
+
     // Seconds for each grid unit of distance.
-    static inline float sDistanceFromSpawnAppearRatio = 0.1f;
-    static inline float sDistanceFromExitDissapearRatio = 0.1f;
-    static inline float sCollectibleAppearDelay = 0.15f;  ///< Seconds after its cell.
+    static inline float sDistanceFromSpawnAppearRatio = USUAL_APPEAR_RATIO;
+    static inline float sDistanceFromExitDissapearRatio = USUAL_APPEAR_RATIO;
+    static inline float sCollectibleAppearDelay = USUAL_COLLECTIBLE_APPEAR_DELAY;  ///< Seconds after its cell.
 
     /// From now on everything shows and falls at once.
     static void SetInstantAppear();
+    static void SetUsualAppear();  ///< Undoes that.
 
     /// Starts to build it from a file that has passed `Validate`, over the next frames, on the level manager.
     void Init(LevelData data, float delay);

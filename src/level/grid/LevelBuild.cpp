@@ -64,6 +64,11 @@ void Level::SetInstantAppear() {
     sDistanceFromSpawnAppearRatio = sDistanceFromExitDissapearRatio = sCollectibleAppearDelay = 0;
 }
 
+void Level::SetUsualAppear() {
+    sDistanceFromSpawnAppearRatio = sDistanceFromExitDissapearRatio = USUAL_APPEAR_RATIO;
+    sCollectibleAppearDelay = USUAL_COLLECTIBLE_APPEAR_DELAY;
+}
+
 void Level::Init(LevelData data, float delay) {
     mData = std::move(data);
     if (LevelManager* manager = LevelManager::instance())

@@ -102,6 +102,10 @@ std::vector<int> PrefabManager::GetFlavourList(const CellData& c, const std::str
     return flavours;
 }
 
+void PrefabManager::ResetProcessState() {
+    mLoadedPrefabs.clear();
+}
+
 void PrefabManager::ClearLoadedPrefabs() {
     std::erase_if(mLoadedPrefabs, [](const auto& entry) { return entry.second != nullptr; });
     Resources::ReleaseUnused();

@@ -42,6 +42,7 @@ public:
     static std::vector<int> GetFlavourList(const CellData& c, const std::string& themeName);
 
     static void ClearLoadedPrefabs();
+    static void ResetProcessState();  ///< Forgets the missing templates too, for assets that may have changed.
 
 private:
     static SceneObject* GetCellView(const std::string& mask, const std::string& theme, int flavour,

@@ -1,6 +1,7 @@
 #include "level/world/WorldDataList.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "core/userdata/UserData_Progress.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int MAX_LEVELS_IN_CHAIN = 1500;
+
+std::optional<std::shared_ptr<WorldDataList>> sPackaged;  // Read once; null when it cannot be.
 
 template <class Record>
 Record* FindById(std::vector<Record>& records, std::string_view id) {
@@ -25,9 +28,14 @@ Record* FindById(std::vector<Record>& records, std::string_view id) {
 }  // namespace
 
 WorldDataList& WorldDataList::Packaged() {
-    static const std::shared_ptr<WorldDataList> sWorld = Resources::Load<WorldDataList>("World");
+    if (!sPackaged)
+        sPackaged = Resources::Load<WorldDataList>("World");
     static WorldDataList sEmpty;
-    return sWorld ? *sWorld : sEmpty;
+    return *sPackaged ? **sPackaged : sEmpty;
+}
+
+void WorldDataList::ResetProcessState() {
+    sPackaged.reset();
 }
 
 void WorldDataList::Describe(Fields& fields) {

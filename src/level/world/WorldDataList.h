@@ -10,6 +10,7 @@ class WorldDataList : public Asset {
 public:
     /// The game's own, loaded once for the whole run. If its file is bad, that is logged and the world is empty.
     static WorldDataList& Packaged();
+    static void ResetProcessState();  ///< The next `Packaged` reads the file again; what points into it is stale.
 
     WorldDataList() = default;
     WorldDataList(const WorldDataList&) = delete;

@@ -16,6 +16,7 @@ public:
     static const std::shared_ptr<Material>& getWaterMaterial() { return mWaterMaterial; }
     /// Sets how far ripples bend what lies beneath: on `water`, and on the copy, which is what is drawn.
     static void SetDistance(Material& water, float distance);
+    static void ResetProcessState() { mWaterMaterial.reset(); }  ///< The next scene's water starts it anew.
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 
 #include <charconv>
+#include <optional>
 
 #include <fmt/chrono.h>
 
@@ -20,11 +21,24 @@ void TrackEvent(std::string_view evenName, const Properties& properties) {
         Backend()(evenName, properties);
 }
 
+namespace {
+
+std::optional<bool> s_EnergyEnabled;  // Read at the first call of the run.
+
+}  // namespace
+
 // The installation's setting decides at each launch, beside the stored switch, which the game never writes.
 bool IsEnergyEnabled() {
-    static const bool s_EnergyEnabled =
-        ThePlatform().settings.GetInt(ENERGY_SWITCH_KEY) > 0 || ThePlatform().configuration.Flag("energyEnabled");
-    return s_EnergyEnabled;
+    if (!s_EnergyEnabled) {
+        const Platform& platform = ThePlatform();
+        s_EnergyEnabled =
+            platform.settings.GetInt(ENERGY_SWITCH_KEY) > 0 || platform.configuration.Flag("energyEnabled");
+    }
+    return *s_EnergyEnabled;
+}
+
+void ForgetEnergySwitch() {
+    s_EnergyEnabled.reset();
 }
 
 int GetAppVersionInt() {

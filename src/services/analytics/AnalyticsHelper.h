@@ -24,6 +24,7 @@ inline constexpr const char* ENERGY_SWITCH_KEY = "JHG2JTasd_666";
 
 /// Whether levels cost energy. It is read once, and holds for the run.
 bool IsEnergyEnabled();
+void ForgetEnergySwitch();  ///< The next `IsEnergyEnabled` reads it again, as at the start of the process.
 int GetAppVersionInt();  ///< 2.10.3 is 21003.
 
 // User properties are kept in the player's save, and only with `addToUserData`.
@@ -41,6 +42,7 @@ std::string GetAnalyticsFileNameBak();
 inline void AddLocalAnalytics(std::string_view /*eventName*/, const Properties&) {}
 Routine CheckIfShouldSendToServer(float delayS, bool forceSendLog);
 void CheckIfAnalyticsNeedToBeSent();  ///< After every frame.
+void ResetProcessState();             ///< Nothing waits to be sent, as at the start of the process.
 
 // The app.
 void GameLaunched();

@@ -31,14 +31,11 @@ int s_AnalyticsReadyToBeSent_Delay = DELAY_BEFORE_SENDING_ANALYTICS;
 /// Each time the log is found large enough, it has to be larger the next time.
 bool IsDue(int64_t size, int64_t nowMs) {
     SettingsStore& settings = ThePlatform().settings;
-    static int64_t sMinSizeLog_SendToServer = settings.GetInt(LEAST_SIZE_KEY, 256);
-    static const int64_t sMinDelaySendToServer = settings.GetInt(LEAST_DELAY_KEY, 120000);
-    if (size <= sMinSizeLog_SendToServer)
+    const int64_t leastSize = settings.GetInt(LEAST_SIZE_KEY, 256);
+    if (size <= leastSize)
         return false;
-    sMinSizeLog_SendToServer =
-        std::min<int64_t>(2 * sMinSizeLog_SendToServer, settings.GetInt(LEAST_SIZE_CAP_KEY, 1024));
-    settings.SetInt64(LEAST_SIZE_KEY, sMinSizeLog_SendToServer);
-    return settings.GetInt64(LAST_TIME_KEY) < nowMs - sMinDelaySendToServer;
+    settings.SetInt64(LEAST_SIZE_KEY, std::min<int64_t>(2 * leastSize, settings.GetInt(LEAST_SIZE_CAP_KEY, 1024)));
+    return settings.GetInt64(LAST_TIME_KEY) < nowMs - settings.GetInt(LEAST_DELAY_KEY, 120000);
 }
 
 /// The copies that there are, and last the name for a new one.
@@ -102,6 +99,12 @@ Routine CheckIfShouldSendToServer(float delayS, bool forceSendLog) {
     } catch (const FileError& error) {
         Log::Warning("stats issue : {}", error.what());
     }
+}
+
+void ResetProcessState() {
+    ForgetEnergySwitch();
+    s_AnalyticsReadyToBeSent = false;
+    s_AnalyticsReadyToBeSent_Delay = DELAY_BEFORE_SENDING_ANALYTICS;
 }
 
 void CheckIfAnalyticsNeedToBeSent() {

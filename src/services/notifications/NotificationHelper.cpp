@@ -90,6 +90,10 @@ LocalTime GetBestNotificationTime(LocalTime time) {
     return std::max<LocalTime>(time, day + *std::ranges::lower_bound(NOTIF_TRIGGER_BEST_HOUR_OF_DAY, hour));
 }
 
+void ResetProcessState() {
+    sHaveNoActivityNotifScheduled = true;
+}
+
 void ScheduleNoActivityNotifications() {
     CancelNoActivityNotifications();
     sHaveNoActivityNotifScheduled = true;

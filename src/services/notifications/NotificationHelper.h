@@ -38,6 +38,8 @@ void ScheduleArcadeModeNotification();
 void UpdateArcadeModeNotifDisplayCount();
 
 void CancelDisplayedNotifications();
+
+void ResetProcessState();  ///< As at a launch, which must assume that an earlier one left reminders.
 void UpdateAuthorization();
 
 // The notification that opened the game.

@@ -27,9 +27,20 @@ Track AfterDeserialize(const Json& stored) {
 
 }  // namespace
 
-NotificationTracker& NotificationTracker::instance() {
-    static NotificationTracker tracker;
+// Read at its first use, once the settings are there.
+std::unique_ptr<NotificationTracker>& NotificationTracker::Instance() {
+    static std::unique_ptr<NotificationTracker> tracker;
     return tracker;
+}
+
+NotificationTracker& NotificationTracker::instance() {
+    if (!Instance())
+        Instance().reset(new NotificationTracker);
+    return *Instance();
+}
+
+void NotificationTracker::ResetProcessState() {
+    Instance().reset();
 }
 
 void NotificationTracker::Load() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "services/notifications/Notification.h"
 
 /// Keeps reminders an hour apart. It remembers those that were planned, in the settings store.
@@ -14,6 +18,7 @@ public:
     };
 
     static NotificationTracker& instance();
+    static void ResetProcessState();  ///< The next use reads the settings again.
 
     void Load();  ///< What cannot be read leaves it empty.
     void Save() const;
@@ -27,6 +32,7 @@ public:
 
 private:
     NotificationTracker() { Load(); }
+    static std::unique_ptr<NotificationTracker>& Instance();
 
     std::vector<NotificationTrack> mNotificationTracks;
 };

@@ -66,9 +66,22 @@ bool ShowInMenu(bool chest) {
 
 }  // namespace
 
-Notifications& Notifications::GetInstance() {
-    static Notifications notifications;
+// Made at its first use, when the platform is ready.
+std::unique_ptr<Notifications>& Notifications::Instance() {
+    static std::unique_ptr<Notifications> notifications;
     return notifications;
+}
+
+Notifications& Notifications::GetInstance() {
+    if (!Instance())
+        Instance().reset(new Notifications);
+    return *Instance();
+}
+
+void Notifications::ResetProcessState() {
+    Instance().reset();
+    PlatformNotifications::ResetProcessState();
+    NotificationTracker::ResetProcessState();
 }
 
 int Notifications::ScheduleNotification(Notification notification, int notificationId, eNotificationPriority priority) {

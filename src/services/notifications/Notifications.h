@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "services/notifications/PlatformNotifications.h"
 
 /// Stands between the schedule, `NotificationHelper`, and the device. What fails there is logged and skipped.
@@ -29,8 +31,11 @@ public:
     /// Opens the dialog that the player came for, once. Outside the menu it leads there, and the menu asks again.
     bool HandleNotificationIntent(bool fromMainMenu);
 
+    static void ResetProcessState();  ///< A new one, which no notification has opened.
+
 private:
     Notifications() { mNotificationManager.UpdateAuthorizationNotification(); }
+    static std::unique_ptr<Notifications>& Instance();
 
     const NotificationChannel mDefaultChannel{"Vantrel_default", "Default Channel", "The default notification channel"};
     AndroidPlatformNotifications mNotificationManager;

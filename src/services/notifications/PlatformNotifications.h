@@ -21,6 +21,8 @@ public:
     virtual std::optional<IntentData> GetLastIntent(bool /*consumeIntent*/) { return std::nullopt; }
     virtual bool IsNotifDisplayed(int /*id*/) { return false; }
 
+    static void ResetProcessState() { sConsumedNotifId = -1; }
+
 protected:
     static inline int sConsumedNotifId = -1;
 

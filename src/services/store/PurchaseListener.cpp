@@ -44,6 +44,11 @@ void Announce(const Product& product, const std::shared_ptr<ShopItem>& entry) {
 
 }  // namespace
 
+void PurchaseListener::ResetProcessState() {
+    instance.reset();
+    initializationComplete = false;
+}
+
 PurchaseListener& PurchaseListener::Instance() {
     if (!instance) {
         IAPLogger::Log("Create IAP instance");

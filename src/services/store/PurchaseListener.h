@@ -29,6 +29,8 @@ public:
 
     static PurchaseListener& Instance();  ///< Its first use starts the store.
     static void InitializePurchasing();   ///< Nothing with an empty catalogue.
+    /// Lets go of the store, so that the next use starts the store that the platform has then.
+    static void ResetProcessState();
 
     /// False when the store is not ready, or is busy with another product. The entry is what will be announced.
     bool InitiatePurchase(const std::shared_ptr<ShopItem>& item, const std::string& clickSource);

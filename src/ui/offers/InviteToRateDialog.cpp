@@ -87,8 +87,11 @@ std::optional<int> RequestRatingAutoShow::PromptCountAfter(int levelsCompleted, 
 }
 
 void RequestRatingAutoShow::OnStart() {
+    if (sCheckedFor == GameManager::sInstance)
+        return;
+    sCheckedFor = GameManager::sInstance;
     UserData_Global* save = GameManager::GetUserdata();
-    if (std::exchange(sAlreadyChecked, true) || !save || save->mInviteToRateDialogAccepted || !Dialogs::sInstance)
+    if (!save || save->mInviteToRateDialogAccepted || !Dialogs::sInstance)
         return;
     const std::optional<int> count =
         PromptCountAfter(GameManager::GetNumberOfConsecutiveLevelCompleted(), save->mInviteToRateDialogDisplayedCount);

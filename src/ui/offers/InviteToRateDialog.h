@@ -5,6 +5,7 @@
 
 #include "ui/dialogs/Dialog.h"
 
+class GameManager;
 class Image;
 class Sprite;
 
@@ -41,5 +42,5 @@ public:
     void OnStart() override;
 
 private:
-    static inline bool sAlreadyChecked = false;
+    static inline Ref<GameManager> sCheckedFor;  ///< Once in each run of the game.
 };

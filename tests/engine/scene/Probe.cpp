@@ -1,12 +1,20 @@
 #include "engine/scene/Probe.h"
 
 #include "engine/scene/Describe.h"
+#include "support/FreshProcess.h"
 
 REGISTER_COMPONENT(Probe);
 
 namespace {
+
 std::string sDiary;
-}
+
+const bool RESET = ResetBeforeEachCase([] {
+    sDiary.clear();
+    Probe::sReactions.clear();
+});
+
+}  // namespace
 
 std::string Probe::TakeDiary() {
     return std::exchange(sDiary, {});
