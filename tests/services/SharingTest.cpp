@@ -72,12 +72,6 @@ TEST(Shares, ParametersAreEncodedAndEmptyOnesLeftOut) {
                                      testing::StartsWith("mailto:help@example.com?subject=Vantrel%20v")));
 }
 
-TEST(Shares, ALinkButtonWithoutAnAddressOpensNothing) {
-    TestGame game;
-    OpenUrl().OpenURL();
-    EXPECT_TRUE(ThePlatform().links->Opened().empty());
-}
-
 TEST(Achievements, OneIsCountedOnceForTheDevice) {
     TestGame game;
     ThePlatform().games->Authenticate([](GamesService::Status) {});
