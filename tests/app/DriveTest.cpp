@@ -42,6 +42,7 @@ TEST(Drive, StopsAtTheFirstFailureAndSaysWhere) {
         {"shot nowhere/a.png", "cannot write"},
         {"#! --scene Moon", "no scene"},
         {"#! --size 0x5", "not a size"},
+        {"#! --lang in", "does not speak \"in\""},
     };
     for (const auto& [script, reason] : cases) {
         Process drive({Process::Built("vantrel-drive"), "-"}, {.input = script + "\nstate"});
@@ -49,6 +50,28 @@ TEST(Drive, StopsAtTheFirstFailureAndSaysWhere) {
         EXPECT_THAT(drive.Errors(), HasSubstr(reason)) << script;
         EXPECT_EQ(drive.Output(), "") << script;
     }
+}
+
+TEST(Drive, SpeaksTheGamesLanguagesByTheirCodes) {
+    for (const char* code : {"id", "RU", "en"}) {
+        Process drive({Process::Built("vantrel-drive"), "--strict", "--lang", code, "-"}, {.input = "wait 0.1"});
+        EXPECT_EQ(drive.Wait(), 0) << code << drive.Errors();
+    }
+}
+
+TEST(Drive, TheEditorMatchesALevelItLoadedWithSceneryTurnedBackwards) {
+    Process drive({Process::Built("vantrel-drive"), "--strict", "-"},
+                  {.input = "#! --scene LevelEditor --size 1600x900\nwait 0.2\ntap LoadLevelMenu\nwait 0.1\n"
+                            "tap 01.json\nmatches editor Wood_Start/01"});
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+}
+
+TEST(Drive, DialogsInASceneWithoutThemDrawNothingAndSaySo) {
+    Process drive({Process::Built("vantrel-drive"), "--strict", "--scene", "LevelEditor", "-"},
+                  {.input = "dialogs none\nstate"});
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+    EXPECT_THAT(drive.Errors(), HasSubstr("holds no dialogs"));
+    EXPECT_FALSE(std::filesystem::exists(drive.WorkingFolder() / "none-Hint.png"));
 }
 
 }  // namespace
