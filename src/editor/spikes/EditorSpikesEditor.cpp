@@ -27,22 +27,21 @@ constexpr Color IN_COLOR{0, 0.4f, 0, 1};
 constexpr Color DELAY_COLOR{0.3f, 0.3f, 0, 0.95f};
 constexpr Color LOOP_COLOR{0, 0.3f, 0.3f, 0.95f};
 
-/// `column` is the size of one, in pixels.
-void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 column) {
+/// `column` is the size of one, in pixels; the bands take the lower half of the row, `rowHeight` high.
+void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 column, float rowHeight) {
     for (int index = 0; index < SpikeTimeline::COLUMNS; ++index)
         strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, column.y}},
                    timeline.isOut[index] ? OUT_COLOR : IN_COLOR);
 
-    const auto drawBand = [&](int first, int last, Color color, const char* label) {
-        const Vec2 corner{first * column.x, column.y * 0.6f};
-        strip.Fill({corner, {(last + 1) * column.x, column.y}}, color);
-        strip.Write(corner + Vec2(2, 0), label);
-    };
-    if (timeline.loop)
-        drawBand(timeline.delay ? timeline.delay->last + 1 : timeline.loop->first, timeline.loop->last, LOOP_COLOR,
-                 "Loop");
-    if (timeline.delay)
-        drawBand(timeline.delay->first, timeline.delay->last, DELAY_COLOR, "Delay");
+    for (const auto& [columns, label] : timeline.Marks()) {
+        const Rect band{{columns.first * column.x, rowHeight / 2}, {(columns.last + 1) * column.x, rowHeight}};
+        strip.Fill(band, label == std::string_view("Loop") ? LOOP_COLOR : DELAY_COLOR);
+        for (const Rect edge :
+             {Rect{band.min, {band.max.x, band.min.y + 1}}, Rect{{band.min.x, band.max.y - 1}, band.max},
+              Rect{band.min, {band.min.x + 1, band.max.y}}, Rect{{band.max.x - 1, band.min.y}, band.max}})
+            strip.Fill(edge, WHITE);
+        strip.Write(band.min + Vec2(2, 0), label);
+    }
 }
 
 void DrawRuler(const Gui::Strip& strip, Vec2 column) {
@@ -80,11 +79,22 @@ void EditorSpikesEditor::OnCreate() {
 }
 
 void EditorSpikesEditor::OnGui() {
-    EditorCell* selected = EditorMap::sInstance ? EditorMap::sInstance->mCellSelected.Get() : nullptr;
+    if (!EditorMap::sInstance)
+        return;
+    EditorCell* selected = EditorMap::sInstance->mCellSelected;
     const auto isItsRow = [selected](const SelectionItem& row) { return row.mCellDetail == selected; };
-    if (selected && selected->GetProperty(EditorCell::eType::Spikes) &&
-        std::ranges::none_of(mListSPikesCellEditor, isItsRow))
-        AddRow(*selected);
+    if (selected && selected->GetProperty(EditorCell::eType::Spikes)) {
+        if (selected != mPreviousCellEdited) {
+            if (EditorUI::sInstance)
+                EditorUI::sInstance->Clean();
+            mCurrentCellEdited = mPreviousCellEdited = selected;
+        }
+        if (std::ranges::none_of(mListSPikesCellEditor, isItsRow))
+            AddRow(*selected);
+    }
+    // Selecting a cell without spikes keeps the last spikes in the inspector, to compare them with it.
+    if (selected && mCurrentCellEdited && EditorUI::sInstance)
+        EditorUI::sInstance->OnGUICustom(*mCurrentCellEdited);
     Widgets::LayOut();
     for (const SelectionItem& row : mListSPikesCellEditor)
         DrawRow(row);
@@ -121,6 +131,11 @@ void EditorSpikesEditor::RemoveFromSelection(const SceneObject* objToRemove) {
 void EditorSpikesEditor::ClearSelection() {
     while (!mListSPikesCellEditor.empty())
         RemoveFromSelection(mListSPikesCellEditor.back().mObjDisplaySpikeContainer);
+    if (EditorMap::sInstance)
+        EditorMap::sInstance->SelectCell(nullptr);
+    if (EditorUI::sInstance)
+        EditorUI::sInstance->Clean();
+    mCurrentCellEdited = mPreviousCellEdited = nullptr;
 }
 
 void EditorSpikesEditor::EditSpikeData(const SceneObject* objToRemove) const {
@@ -146,6 +161,6 @@ void EditorSpikesEditor::DrawRow(const SelectionItem& row) {
     const Vec2 content = panel.Size() * Vec2(CONTENT_WIDTHS, CONTENT_HEIGHT);
     const Vec2 column{content.x / SpikeTimeline::COLUMNS, content.y};
     const Gui::Strip strip(row.mCellDetail, panel, content.x, mScrollPosition);
-    DrawTimeline(strip, SpikeTimeline(*spikes), column);
+    DrawTimeline(strip, SpikeTimeline(*spikes), column, panel.Size().y);
     DrawRuler(strip, column);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class TimedPropertyData;
 
@@ -17,7 +18,17 @@ struct SpikeTimeline {
         bool operator==(const Band&) const = default;
     };
 
+    /// A band over the lower half of the timeline, with its name.
+    struct Mark {
+        Band columns;
+        const char* label;
+        bool operator==(const Mark&) const = default;
+    };
+
     explicit SpikeTimeline(const TimedPropertyData& spikes);
+
+    /// The delay and the loop, in the order of drawing: the loop runs from the start, over the delay.
+    std::vector<Mark> Marks() const;
 
     std::array<bool, COLUMNS> isOut{};
     std::optional<Band> delay;  ///< The wait before the pattern begins.
