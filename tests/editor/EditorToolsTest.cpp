@@ -324,11 +324,10 @@ TEST(SpikeTimeline, MarksTheDelayAndTheFirstWholeRound) {
         const SpikeTimeline timeline(spikes);
         EXPECT_EQ(timeline.delay, delay) << startDelay;
         EXPECT_EQ(timeline.loop, loop) << startDelay;
-        // The loop is drawn from its own start, over the delay.
-        std::vector<SpikeTimeline::Mark> marks;
+        // The loop is drawn from its own start, under the delay.
+        std::vector<SpikeTimeline::Mark> marks{{loop, "Loop"}};
         if (delay)
             marks.push_back({*delay, "Delay"});
-        marks.push_back({loop, "Loop"});
         EXPECT_EQ(timeline.Marks(), marks) << startDelay;
     }
 }

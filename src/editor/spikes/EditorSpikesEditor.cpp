@@ -19,7 +19,7 @@ REGISTER_COMPONENT(EditorSpikesEditor);
 namespace {
 
 constexpr float CONTENT_WIDTHS = 2.5f;  // A timeline is that many times as wide as its panel.
-constexpr float CONTENT_HEIGHT = 0.8f;  // The rest of the panel is the scroll bar's.
+constexpr float CONTENT_HEIGHT = 0.8f;  // of the panel: the height that the ruler is scaled to
 constexpr float TICK_HEIGHT = 0.15f;
 
 constexpr Color OUT_COLOR{0.4f, 0, 0, 1};
@@ -27,24 +27,30 @@ constexpr Color IN_COLOR{0, 0.4f, 0, 1};
 constexpr Color DELAY_COLOR{0.3f, 0.3f, 0, 0.95f};
 constexpr Color LOOP_COLOR{0, 0.3f, 0.3f, 0.95f};
 
-/// `column` is the size of one, in pixels; the bands take the lower half of the row, `rowHeight` high.
-void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 column, float rowHeight) {
+/// `column` is the size of one, in pixels: as high as the row. The bands take its lower half.
+void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 column) {
+    const float rowHeight = column.y;
     for (int index = 0; index < SpikeTimeline::COLUMNS; ++index)
-        strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, column.y}},
+        strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, rowHeight}},
                    timeline.isOut[index] ? OUT_COLOR : IN_COLOR);
 
+    // A label goes where its band shows: the loop's beyond the delay that covers its start.
+    const int delayEnd = timeline.delay ? timeline.delay->last + 1 : 0;
     for (const auto& [columns, label] : timeline.Marks()) {
         const Rect band{{columns.first * column.x, rowHeight / 2}, {(columns.last + 1) * column.x, rowHeight}};
-        strip.Fill(band, label == std::string_view("Loop") ? LOOP_COLOR : DELAY_COLOR);
+        const bool isLoop = label == std::string_view("Loop");
+        strip.Fill(band, isLoop ? LOOP_COLOR : DELAY_COLOR);
         for (const Rect edge :
              {Rect{band.min, {band.max.x, band.min.y + 1}}, Rect{{band.min.x, band.max.y - 1}, band.max},
               Rect{band.min, {band.min.x + 1, band.max.y}}, Rect{{band.max.x - 1, band.min.y}, band.max}})
             strip.Fill(edge, WHITE);
-        strip.Write(band.min + Vec2(2, 0), label);
+        strip.Write({(isLoop ? std::max(columns.first, delayEnd) : columns.first) * column.x + 2, band.min.y}, label);
     }
 }
 
-void DrawRuler(const Gui::Strip& strip, Vec2 column) {
+/// `height` is that of the timeline's content.
+void DrawRuler(const Gui::Strip& strip, float columnWidth, float height) {
+    const Vec2 column{columnWidth, height};
     const float tick = column.y * TICK_HEIGHT;
     for (int index = 0; index < SpikeTimeline::COLUMNS; ++index) {
         const bool isWholeSecond = index % SpikeTimeline::COLUMNS_PER_SECOND == 0;
@@ -159,8 +165,8 @@ void EditorSpikesEditor::DrawRow(const SelectionItem& row) {
         return;
 
     const Vec2 content = panel.Size() * Vec2(CONTENT_WIDTHS, CONTENT_HEIGHT);
-    const Vec2 column{content.x / SpikeTimeline::COLUMNS, content.y};
+    const float columnWidth = content.x / SpikeTimeline::COLUMNS;
     const Gui::Strip strip(row.mCellDetail, panel, content.x, mScrollPosition);
-    DrawTimeline(strip, SpikeTimeline(*spikes), column, panel.Size().y);
-    DrawRuler(strip, column);
+    DrawTimeline(strip, SpikeTimeline(*spikes), {columnWidth, panel.Size().y});
+    DrawRuler(strip, columnWidth, content.y);
 }

@@ -99,9 +99,9 @@ SpikeTimeline::SpikeTimeline(const TimedPropertyData& spikes) {
 
 std::vector<SpikeTimeline::Mark> SpikeTimeline::Marks() const {
     std::vector<Mark> marks;
-    if (delay)
-        marks.push_back({*delay, "Delay"});
     if (loop)
         marks.push_back({*loop, "Loop"});
+    if (delay)
+        marks.push_back({*delay, "Delay"});
     return marks;
 }

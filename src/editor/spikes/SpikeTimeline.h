@@ -27,7 +27,7 @@ struct SpikeTimeline {
 
     explicit SpikeTimeline(const TimedPropertyData& spikes);
 
-    /// The delay and the loop, in the order of drawing: the loop runs from the start, over the delay.
+    /// The loop and the delay, in the order of drawing: the loop runs from the start, under the shorter delay.
     std::vector<Mark> Marks() const;
 
     std::array<bool, COLUMNS> isOut{};
