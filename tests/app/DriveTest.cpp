@@ -66,12 +66,24 @@ TEST(Drive, TheEditorMatchesALevelItLoadedWithSceneryTurnedBackwards) {
     EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
 }
 
-TEST(Drive, DialogsInASceneWithoutThemDrawNothingAndSaySo) {
-    Process drive({Process::Built("vantrel-drive"), "--strict", "--scene", "LevelEditor", "-"},
-                  {.input = "dialogs none\nstate"});
-    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
-    EXPECT_THAT(drive.Errors(), HasSubstr("holds no dialogs"));
-    EXPECT_FALSE(std::filesystem::exists(drive.WorkingFolder() / "none-Hint.png"));
+// The editor holds no dialogs; the menu holds all but the arcade's results, which belong to the level scene.
+TEST(Drive, DialogsThatTheSceneCannotHoldAreLeftOutWithAWord) {
+    const struct {
+        const char* scene;
+        const char* word;
+        const char* drawn;
+    } cases[] = {{"LevelEditor", "holds no dialogs", nullptr},
+                 {"Menu", "cannot hold the dialog ArcadeScore", "menu-Ok.png"}};
+    for (const auto& [scene, word, drawn] : cases) {
+        Process drive({Process::Built("vantrel-drive"), "--strict", "--scene", scene, "-"},
+                      {.input = "wait 0.5\ndialogs menu\nstate"});
+        EXPECT_EQ(drive.Wait(), 0) << scene << drive.Errors();
+        EXPECT_THAT(drive.Errors(), HasSubstr(word)) << scene;
+        EXPECT_FALSE(std::filesystem::exists(drive.WorkingFolder() / "menu-ArcadeScore.png")) << scene;
+        if (drawn) {
+            EXPECT_TRUE(std::filesystem::exists(drive.WorkingFolder() / drawn)) << scene;
+        }
+    }
 }
 
 }  // namespace

@@ -200,6 +200,11 @@ void ShootDialogs(TestGame& game, Words& words) {
         return;
     }
     for (const CatalogEntry& entry : DialogCatalog()) {
+        if (entry.isHeld && !entry.isHeld()) {
+            Log::Warning("The scene \"{}\" cannot hold the dialog {}: it is left out", Scenes::ActiveName(),
+                         entry.name);
+            continue;
+        }
         entry.open(*Dialogs::sInstance);
         game.Wait(0.6 + entry.extraSeconds);
         game.Shot(fmt::format("{}-{}.png", prefix, entry.name));
