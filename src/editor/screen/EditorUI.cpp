@@ -121,9 +121,9 @@ void EditorUI::OnGui() {
     DrawFlags();
     DrawTheme();
 
-    // The timing tool shows its own cell, the spikes selected last.
-    const bool timingToolInspects = mState == eState::SpikeEditor && EditorSpikesEditor::sInstance &&
-                                    EditorSpikesEditor::sInstance->IsActiveAndEnabled();
+    // While its tab shows, the timing tool inspects a cell of its own: the spikes selected last.
+    const bool timingToolInspects =
+        EditorSpikesEditor::sInstance && EditorSpikesEditor::sInstance->IsActiveAndEnabled();
     EditorCell* selected = EditorMap::sInstance->mCellSelected;
     if (!selected || mState == eState::MultiSelect || timingToolInspects)
         return;
