@@ -38,7 +38,7 @@ void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 c
     const int delayEnd = timeline.delay ? timeline.delay->last + 1 : 0;
     for (const auto& [columns, label] : timeline.Marks()) {
         const Rect band{{columns.first * column.x, rowHeight / 2}, {(columns.last + 1) * column.x, rowHeight}};
-        const bool isLoop = label == std::string_view("Loop");
+        const bool isLoop = label == "Loop";
         strip.Fill(band, isLoop ? LOOP_COLOR : DELAY_COLOR);
         for (const Rect edge :
              {Rect{band.min, {band.max.x, band.min.y + 1}}, Rect{{band.min.x, band.max.y - 1}, band.max},

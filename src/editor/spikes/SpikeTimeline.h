@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class TimedPropertyData;
@@ -21,7 +22,7 @@ struct SpikeTimeline {
     /// A band over the lower half of the timeline, with its name.
     struct Mark {
         Band columns;
-        const char* label;
+        std::string_view label;
         bool operator==(const Mark&) const = default;
     };
 
