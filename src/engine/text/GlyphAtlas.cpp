@@ -69,7 +69,11 @@ GlyphAtlas::Place GlyphAtlas::Add(Int2 size, std::span<const std::uint8_t> dista
 const Texture* GlyphAtlas::Use(const Place& place) {
     if (place.page < 0 || place.page >= PageCount() || mPages[place.page].filling != place.filling)
         return nullptr;
+    // What is drawn gathers on the page that is being filled, so that the older ones fall out of use and can be
+    // emptied: two pages do, unless a single frame draws more than one holds.
     Page& page = mPages[place.page];
+    if (place.page != mCurrent && page.lastDrawnFrame != Time::Frame())
+        return nullptr;
     page.lastDrawnFrame = Time::Frame();
     return page.picture.get();
 }

@@ -11,7 +11,8 @@
 ///
 /// There is one page at first. When the pages are full, one on which nothing has been drawn in this frame is emptied,
 /// and what is still shown on it comes back as it is drawn; a further page is made only when every page has served
-/// in this frame. So no character is ever left out, and a game in one language keeps to one page.
+/// in this frame. A character drawn from an older page moves to the one being filled. So no character is ever left
+/// out, a game in one language keeps to one page, and one that shows many keeps to two.
 class GlyphAtlas {
 public:
     /// Texels. About 30 characters fill a row of the 10: every character of every language the game speaks fills 6.
@@ -33,8 +34,8 @@ public:
     /// good when a single frame has drawn more characters than all the pages hold.
     Place Add(Int2 size, std::span<const std::uint8_t> distances);
 
-    /// The page of that place, for drawing in this frame; null when the place is no longer good and the character
-    /// has to be added again.
+    /// The page of that place, for drawing in this frame; null when the character has to be added again: its place
+    /// is no longer good, or it lies on an older page.
     const Texture* Use(const Place& place);
 
     const std::shared_ptr<Texture>& Picture() const { return mPages.front().picture; }  ///< The first page.

@@ -86,6 +86,7 @@ TEST_F(FullGlyphAtlas, EveryCharacterIsStillDrawnOnceItHasFilled) {
     mGame.WriteAsset("Resources/Fonts/Thin.json", R"({"file": "comfortaa/Comfortaa-Bold.ttf"})");
     Text& text = mGame.Find<Text>("Sample");
     constexpr size_t LINE = 40;
+    int mostPages = 0;
     for (const auto& font : {Font::Default(), Resources::Load<Font>("Fonts/Thin")}) {
         text.SetFont(font);
         for (size_t first = 0; first < characters.size(); first += LINE) {
@@ -93,10 +94,12 @@ TEST_F(FullGlyphAtlas, EveryCharacterIsStillDrawnOnceItHasFilled) {
             for (size_t i = first; i < std::min(first + LINE, characters.size()); ++i)
                 line += characters[i];
             PictureOf(line);
+            mostPages = std::max(mostPages, atlas.PageCount());
         }
     }
     text.SetFont(nullptr);
     EXPECT_GT(atlas.EmptyingCount(), emptiedBefore) << characters.size() << " characters";
+    EXPECT_LE(mostPages, 2) << "while each frame's text fits on a page";
     std::string everything;
     for (const std::string& character : characters)
         everything += character;
