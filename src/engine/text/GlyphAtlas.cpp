@@ -36,12 +36,29 @@ std::optional<Int2> GlyphAtlas::Reserve(Page& page, Int2 size) const {
     return origin;
 }
 
+int GlyphAtlas::PageCount() const {
+    return static_cast<int>(std::ranges::count_if(mPages, [](const Page& page) { return page.picture != nullptr; }));
+}
+
+// Nothing is drawn from a page but the one being filled once a frame has passed, as what is drawn moves to that one.
+void GlyphAtlas::LetOlderPagesGo() {
+    if (mFrame == Time::Frame())
+        return;
+    mFrame = Time::Frame();
+    for (int index = 0; index < std::ssize(mPages); ++index)
+        if (index != mCurrent && mPages[index].picture)
+            mPages[index] = {nullptr, {1, 1}, 0, ++mFillings, -1};
+}
+
 // The page drawn from the longest ago, emptied, unless it served in this very frame: what this frame has drawn has to
 // stay where it is until the frame is shown.
 GlyphAtlas::Page* GlyphAtlas::PageToFill() {
     const auto oldest = std::ranges::min_element(mPages, {}, &Page::lastDrawnFrame);
     if (oldest->lastDrawnFrame != Time::Frame()) {
-        *oldest = {std::move(oldest->picture), {1, 1}, 0, ++mFillings, -1};
+        std::shared_ptr<Texture> picture = oldest->picture;
+        if (!picture)
+            picture = std::make_shared<Texture>(SIZE, Texture::Format::Red);
+        *oldest = {std::move(picture), {1, 1}, 0, ++mFillings, -1};
         ++mEmptyings;
         mCurrent = static_cast<int>(oldest - mPages.begin());
         return &*oldest;
@@ -54,6 +71,7 @@ GlyphAtlas::Page* GlyphAtlas::PageToFill() {
 }
 
 GlyphAtlas::Place GlyphAtlas::Add(Int2 size, std::span<const std::uint8_t> distances) {
+    LetOlderPagesGo();
     Page* page = &mPages[mCurrent];
     std::optional<Int2> origin = size.x + 2 <= SIZE.x && size.y + 2 <= SIZE.y ? Reserve(*page, size) : std::nullopt;
     if (!origin && size.x + 2 <= SIZE.x && size.y + 2 <= SIZE.y && (page = PageToFill()))
@@ -67,10 +85,10 @@ GlyphAtlas::Place GlyphAtlas::Add(Int2 size, std::span<const std::uint8_t> dista
 }
 
 const Texture* GlyphAtlas::Use(const Place& place) {
+    LetOlderPagesGo();
     if (place.page < 0 || place.page >= PageCount() || mPages[place.page].filling != place.filling)
         return nullptr;
-    // What is drawn gathers on the page that is being filled, so that the older ones fall out of use and can be
-    // emptied: two pages do, unless a single frame draws more than one holds.
+    // What is drawn gathers on the page that is being filled, so that the older ones fall out of use.
     Page& page = mPages[place.page];
     if (place.page != mCurrent && page.lastDrawnFrame != Time::Frame())
         return nullptr;

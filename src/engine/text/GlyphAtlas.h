@@ -11,8 +11,8 @@
 ///
 /// There is one page at first. When the pages are full, one on which nothing has been drawn in this frame is emptied,
 /// and what is still shown on it comes back as it is drawn; a further page is made only when every page has served
-/// in this frame. A character drawn from an older page moves to the one being filled. So no character is ever left
-/// out, a game in one language keeps to one page, and one that shows many keeps to two.
+/// in this frame. A character drawn from an older page moves to the one being filled, and the older pages are let go
+/// in the next frame. So no character is ever left out, and the atlas holds one page but in a frame that fills it.
 class GlyphAtlas {
 public:
     /// Texels. About 30 characters fill a row of the 10: every character of every language the game speaks fills 6.
@@ -38,8 +38,8 @@ public:
     /// is no longer good, or it lies on an older page.
     const Texture* Use(const Place& place);
 
-    const std::shared_ptr<Texture>& Picture() const { return mPages.front().picture; }  ///< The first page.
-    int PageCount() const { return static_cast<int>(mPages.size()); }
+    const std::shared_ptr<Texture>& Picture() const { return mPages[mCurrent].picture; }  ///< The page being filled.
+    int PageCount() const;                                                                ///< That are held.
     int EmptyingCount() const { return mEmptyings; }  ///< Pages emptied for others since the start.
 
 private:
@@ -53,9 +53,11 @@ private:
 
     std::optional<Int2> Reserve(Page& page, Int2 size) const;
     Page* PageToFill();
+    void LetOlderPagesGo();
 
     std::vector<Page> mPages = std::vector<Page>(1);
     int mCurrent = 0;
     int mFillings = 0;
     int mEmptyings = 0;
+    int64_t mFrame = -1;  // of the last call
 };

@@ -100,6 +100,7 @@ TEST_F(FullGlyphAtlas, EveryCharacterIsStillDrawnOnceItHasFilled) {
     text.SetFont(nullptr);
     EXPECT_GT(atlas.EmptyingCount(), emptiedBefore) << characters.size() << " characters";
     EXPECT_LE(mostPages, 2) << "while each frame's text fits on a page";
+    EXPECT_EQ(atlas.PageCount(), 1) << "a frame after the last that filled one";
     std::string everything;
     for (const std::string& character : characters)
         everything += character;
@@ -113,6 +114,7 @@ TEST_F(FullGlyphAtlas, EveryCharacterIsStillDrawnOnceItHasFilled) {
     }
 
     const Bitmap after = PictureOf(sample);
+    EXPECT_EQ(atlas.PageCount(), 1);
     ASSERT_EQ(after.pixels.size(), before.pixels.size());
     int lit = 0, differing = 0;
     for (size_t i = 0; i < before.pixels.size(); ++i) {
