@@ -42,12 +42,47 @@ TEST(Drive, StopsAtTheFirstFailureAndSaysWhere) {
         {"shot nowhere/a.png", "cannot write"},
         {"#! --scene Moon", "no scene"},
         {"#! --size 0x5", "not a size"},
+        {"#! --lang in", "does not speak \"in\""},
     };
     for (const auto& [script, reason] : cases) {
         Process drive({Process::Built("vantrel-drive"), "-"}, {.input = script + "\nstate"});
         EXPECT_EQ(drive.Wait(), 1) << script;
         EXPECT_THAT(drive.Errors(), HasSubstr(reason)) << script;
         EXPECT_EQ(drive.Output(), "") << script;
+    }
+}
+
+TEST(Drive, SpeaksTheGamesLanguagesByTheirCodes) {
+    for (const char* code : {"id", "RU", "en"}) {
+        Process drive({Process::Built("vantrel-drive"), "--strict", "--lang", code, "-"}, {.input = "wait 0.1"});
+        EXPECT_EQ(drive.Wait(), 0) << code << drive.Errors();
+    }
+}
+
+TEST(Drive, TheEditorMatchesALevelItLoadedWithSceneryTurnedBackwards) {
+    Process drive({Process::Built("vantrel-drive"), "--strict", "-"},
+                  {.input = "#! --scene LevelEditor --size 1600x900\nwait 0.2\ntap LoadLevelMenu\nwait 0.1\n"
+                            "tap 01.json\nmatches editor Wood_Start/01"});
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+}
+
+// The editor holds no dialogs; the menu holds all but the arcade's results, which belong to the level scene.
+TEST(Drive, DialogsThatTheSceneCannotHoldAreLeftOutWithAWord) {
+    const struct {
+        const char* scene;
+        const char* word;
+        const char* drawn;
+    } cases[] = {{"LevelEditor", "holds no dialogs", nullptr},
+                 {"Menu", "cannot hold the dialog ArcadeScore", "menu-Ok.png"}};
+    for (const auto& [scene, word, drawn] : cases) {
+        Process drive({Process::Built("vantrel-drive"), "--strict", "--scene", scene, "-"},
+                      {.input = "wait 0.5\ndialogs menu\nstate"});
+        EXPECT_EQ(drive.Wait(), 0) << scene << drive.Errors();
+        EXPECT_THAT(drive.Errors(), HasSubstr(word)) << scene;
+        EXPECT_FALSE(std::filesystem::exists(drive.WorkingFolder() / "menu-ArcadeScore.png")) << scene;
+        if (drawn) {
+            EXPECT_TRUE(std::filesystem::exists(drive.WorkingFolder() / drawn)) << scene;
+        }
     }
 }
 

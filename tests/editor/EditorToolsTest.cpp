@@ -324,6 +324,11 @@ TEST(SpikeTimeline, MarksTheDelayAndTheFirstWholeRound) {
         const SpikeTimeline timeline(spikes);
         EXPECT_EQ(timeline.delay, delay) << startDelay;
         EXPECT_EQ(timeline.loop, loop) << startDelay;
+        // The loop is drawn from its own start, under the delay.
+        std::vector<SpikeTimeline::Mark> marks{{loop, "Loop"}};
+        if (delay)
+            marks.push_back({*delay, "Delay"});
+        EXPECT_EQ(timeline.Marks(), marks) << startDelay;
     }
 }
 

@@ -99,16 +99,21 @@ void ShowArcadeResults(Dialogs&) {
     (results.*STAGE)();
 }
 
+template <class T>
+bool SceneHas() {
+    return Scenes::FindFirst<T>() != nullptr;
+}
+
 // clang-format off
 constexpr CatalogEntry ENTRIES[] = {
     {"Toast", [](Dialogs& dialogs) { dialogs.Toast(TextOf(Strings::service_not_available_at_the_moment), false, true); }},
     {"Ok", [](Dialogs& dialogs) { dialogs.ShowOkDialog(TextOf(Strings::action_need_internet)); }},
     {"YesNo", [](Dialogs&) { Dialogs::ShowYesNoDialog(TextOf(Strings::want_to_recover_more_recent_cloud_save), {}, {}, true); }},
     {"ResetSave", [](Dialogs&) { Dialogs::ShowYesNoDialog(TextOf(Strings::settings_reset_save), {}, {}, true); }},
-    {"Terms", ShowTerms},
+    {"Terms", ShowTerms, 0, SceneHas<TosDialog>},
     {"Age", [](Dialogs& dialogs) { dialogs.CreateAndShowAgeSelectDialog({}); }},
     {"Rating", [](Dialogs& dialogs) { dialogs.InviteToRate(); }},
-    {"Refill", ShowRefill},
+    {"Refill", ShowRefill, 0, [] { return RefillEnergyDialog::sInstance.Get() != nullptr; }},
     {"BuyGame", [](Dialogs& dialogs) { dialogs.ShowBuyGameDialog("catalog"); }},
     {"SpecialOffer", [](Dialogs& dialogs) { dialogs.CreateAndShowSpeicalOfferDialog(); }},
     {"ShopGems", [](Dialogs& dialogs) { dialogs.OpenGemsShopWithParam(true); }, 0.6},
@@ -116,11 +121,11 @@ constexpr CatalogEntry ENTRIES[] = {
     {"ShopSkins", [](Dialogs& dialogs) { dialogs.OpenShopWithParam(true); }, 0.6},
     {"ItemDetails", ShowDetails},
     {"PurchaseWindow", [](Dialogs& dialogs) { dialogs.ShowIAPDialog(); }},
-    {"ItemObtained", ShowReward},
+    {"ItemObtained", ShowReward, 0, SceneHas<ShopItemObtainDialog>},
     {"Arcade", [](Dialogs& dialogs) { dialogs.OpenInfiniteModeDialog(); }},
     {"ArcadeOptions", [](Dialogs& dialogs) { dialogs.CreateAndShowArcadeOptions(); }},
-    {"ArcadeScore", ShowArcadeResults<&InfiniteModeEndDialog::ShowScorePannel>},
-    {"ArcadeReward", ShowArcadeResults<&InfiniteModeEndDialog::ShowRewardPannel>},
+    {"ArcadeScore", ShowArcadeResults<&InfiniteModeEndDialog::ShowScorePannel>, 0, SceneHas<InfiniteModeEndDialog>},
+    {"ArcadeReward", ShowArcadeResults<&InfiniteModeEndDialog::ShowRewardPannel>, 0, SceneHas<InfiniteModeEndDialog>},
     {"BonusPack", ShowBonusPack},
     {"ChestsWaiting", [](Dialogs& dialogs) { ShowChests(dialogs, 4, false); }},
     {"ChestsReady", [](Dialogs& dialogs) { ShowChests(dialogs, 1, true); }},

@@ -12,6 +12,8 @@ struct CatalogEntry {
     std::string_view name;
     void (*open)(Dialogs& dialogs);
     double extraSeconds = 0;  ///< That it needs to come to rest, beyond what every dialog does.
+    bool (*isHeld)() =
+        nullptr;  ///< Whether the scene has what it takes; none for one that every scene with dialogs has.
 };
 
 /// Every dialog of the game, for the check of its texts and for the script command `dialogs`.

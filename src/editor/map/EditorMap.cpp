@@ -235,7 +235,7 @@ void EditorMap::GoToFloor(int floor) {
         mFloorParent[y]->SetActive(y <= mCurFloorId);
     for (const EditorCell* cell : mCells)
         if (!cell->mHaveCell)
-            cell->GetObject().SetActive(cell->mCollectibleOnCell || (mGridIsVisible && cell->mPos.y >= mCurFloorId));
+            cell->GetObject().SetActive(mGridIsVisible && cell->mPos.y >= mCurFloorId);
 }
 
 void EditorMap::SwitchGridVisibility() {

@@ -44,17 +44,22 @@ void EditorMap::EnableLinksVisibility(bool enable, const std::vector<EditorCell*
 
     const std::vector<LinkedPair> pairs = GetListLinkedCells(NO_LINK);
     for (EditorCell* cell : mCells) {
+        const bool isTarget = !cell->IsLinkTrigger() && cell->IsLinkable();
         const bool passesFilter = !filterReferences || std::ranges::count(*filterReferences, cell) > 0;
-        const bool showsAsTarget = enable && passesFilter && !cell->IsLinkTrigger() && cell->IsLinkable();
+        std::vector<Vec3>* points = cell->mLinkAnchorLineRenderer ? &cell->mLinkAnchorLineRenderer->mPoints : nullptr;
+        if (points)
+            points->clear();
+        // A filter picks the targets to show; the others keep their markers as they are.
+        if (isTarget && !passesFilter)
+            continue;
+        const bool showsAsTarget = enable && isTarget;
         SetShown(cell->mLinkAnchor_Trigger, enable && cell->IsLinkTrigger());
         SetShown(cell->mLinkAnchor_Reference, showsAsTarget);
-        if (!cell->mLinkAnchorLineRenderer)
+        if (!points)
             continue;
-        std::vector<Vec3>& points = cell->mLinkAnchorLineRenderer->mPoints;
-        points.clear();
         for (const auto& [targetId, trigger] : pairs)
             if (showsAsTarget && targetId == cell->GetLinkableId())
-                points.insert(points.end(), {Vec3(cell->mPos) + LINE_LIFT, Vec3(trigger->mPos) + LINE_LIFT});
+                points->insert(points->end(), {Vec3(cell->mPos) + LINE_LIFT, Vec3(trigger->mPos) + LINE_LIFT});
     }
 }
 

@@ -75,10 +75,20 @@ void EditorMultiEditor::OnFrame() {
     // The middle button drops the tool, and any other could change the cells that are selected.
     if (EditorUI::sInstance)
         EditorUI::sInstance->mState = EditorUI::eState::MultiSelect;
-    if (mCurrentOperationMode == Operation::eSelectUnselect || mCurrentOperationMode == Operation::eLInkTo)
-        for (const MultiEditItem& item : mMultiSelectionHelper.HandleSelectionUpdate())
-            fixCreatedItem(item);
+    if (mMultiSelectionHelper.HasNewSelection())
+        TakeInSelection();
     UseKeys();
+}
+
+// A cell that joins or leaves the list while an operation runs joins or leaves the operation too.
+void EditorMultiEditor::TakeInSelection() {
+    EditorCell& selected = *EditorMap::sInstance->mCellSelected;
+    if (std::ranges::count(SelectedCells(), &selected) > 0)
+        LeaveOperation(selected);
+    for (const MultiEditItem& item : mMultiSelectionHelper.HandleSelectionUpdate()) {
+        fixCreatedItem(item);
+        JoinOperation(*item.mCellDetail);
+    }
 }
 
 void EditorMultiEditor::UseKeys() {
@@ -127,8 +137,10 @@ void EditorMultiEditor::HighLightCell(const SceneObject* objtohighlight) const {
 }
 
 void EditorMultiEditor::RemoveCellFromSelection(const SceneObject* objtoRemove) {
-    OperationCancel();
-    mMultiSelectionHelper.RemoveFromSelection(mMultiSelectionHelper.FindByContainer(objtoRemove), false);
+    const MultiEditItem* item = mMultiSelectionHelper.FindByContainer(objtoRemove);
+    if (item && item->mCellDetail)
+        LeaveOperation(*item->mCellDetail);
+    mMultiSelectionHelper.RemoveFromSelection(item, false);
 }
 
 std::vector<EditorCell*> EditorMultiEditor::SelectedCells() const {

@@ -62,8 +62,12 @@ private:
     void RemoveCellFromSelection(const SceneObject* objtoRemove);
     void UpdateSelectionListLinkVisibility() const;
     void UseKeys();
+    void TakeInSelection();
 
     void BeginOperation();
+    void JoinOperation(EditorCell& cell);
+    void LeaveOperation(EditorCell& cell);
+    void EnableOperationButtons() const;
     void UndoOperation();
     void Lift(EditorCell& cell);
     EditorCell& FloatCopyOf(const EditorCell& source, bool perserveIds);

@@ -14,6 +14,11 @@ bool Displaces(Operation operation) {
     return operation == Operation::eMove || operation == Operation::eCopy;
 }
 
+/// It takes the selected cells themselves off the grid until it ends.
+bool Lifts(Operation operation) {
+    return operation == Operation::eMove || operation == Operation::eDelete;
+}
+
 Int3 PlaceOf(const EditorCell& cell) {
     return RoundToInt(cell.GetTransform().LocalPosition());
 }
@@ -52,9 +57,7 @@ void EditorMultiEditor::ChangeOperationMode(Operation eMode) {
     BeginOperation();
     OperationOffset(offset);
 
-    enableOperationValidation(eMode == Operation::eDelete || (Displaces(eMode) && !mFloating.empty()));
-    if (eMode == Operation::eDelete)
-        enableOperationMoveRotate(false);
+    EnableOperationButtons();
     if (mContainerOperationSelector)
         mContainerOperationSelector->SetValueQuietly(static_cast<int>(eMode));
 }
@@ -70,6 +73,53 @@ void EditorMultiEditor::BeginOperation() {
         mMultiSelectionHelper.HideVisualSelection();
     if (mCurrentOperationMode == Operation::eLInkTo)
         UpdateSelectionListLinkVisibility();
+}
+
+void EditorMultiEditor::EnableOperationButtons() const {
+    const Operation mode = mCurrentOperationMode;
+    enableOperationValidation(mode == Operation::eDelete || (Displaces(mode) && !mFloating.empty()));
+    if (mode == Operation::eDelete)
+        enableOperationMoveRotate(false);
+}
+
+// It floats where the others would take it.
+void EditorMultiEditor::JoinOperation(EditorCell& cell) {
+    const Operation mode = mCurrentOperationMode;
+    if (!Lifts(mode) && mode != Operation::eCopy)
+        return;
+    const Int3 offset = mFloating.empty() ? Int3{} : PlaceOf(*mFloating.front()) - mFloating.front()->mPos;
+    if (mode == Operation::eCopy) {
+        mFloating.emplace_back(&FloatCopyOf(cell, false));
+        SetShown(cell.mMultiSelector, false);
+    } else {
+        Lift(cell);
+    }
+    mFloating.back()->GetTransform().SetLocalPosition(cell.mPos + offset);
+    EnableOperationButtons();
+}
+
+// The others go on without it: a lifted cell goes back to its place, a copy is dropped.
+void EditorMultiEditor::LeaveOperation(EditorCell& cell) {
+    const Operation mode = mCurrentOperationMode;
+    if (!Lifts(mode) && mode != Operation::eCopy)
+        return;
+    const auto standsFor = [&cell](const Ref<EditorCell>& other) { return other && other->mPos == cell.mPos; };
+    if (mode == Operation::eCopy) {
+        std::erase_if(mFloating, standsFor);
+    } else if (const auto lifted = std::ranges::find(mFloating, &cell, &Ref<EditorCell>::Get);
+               lifted != mFloating.end()) {
+        mFloating.erase(lifted);
+        EditorMap::sInstance->PutBack(cell);
+        SetFloating(cell, false);
+    } else {
+        return;
+    }
+    for (auto temporary = std::ranges::find_if(mTemporary, standsFor); temporary != mTemporary.end();
+         temporary = std::ranges::find_if(mTemporary, standsFor)) {
+        Editing::Discard(&(*temporary)->GetObject());
+        mTemporary.erase(temporary);
+    }
+    EnableOperationButtons();
 }
 
 void EditorMultiEditor::UndoOperation() {

@@ -48,6 +48,9 @@ public:
         return Find([pos](const T& item) { return item.mCellDetail->mPos == pos; });
     }
 
+    /// For a place in the world: the cell nearest to it, a half going to the even neighbour.
+    bool IsCellSelected(Vec3 pos) const { return IsCellSelected(RoundToInt(pos)); }
+
     const T* FindByContainer(const SceneObject* container) const {
         return Find([container](const T& item) { return item.mObjContainer == container; });
     }
@@ -67,6 +70,12 @@ public:
             if (const T* item = FindByCell(cell))
                 RemoveFromSelection(item, true);
         call_Listener_OnSelectionChanged();
+    }
+
+    /// The map's single selection is a cell that `HandleSelectionUpdate` has not taken in yet.
+    bool HasNewSelection() const {
+        const EditorCell* selected = EditorMap::sInstance->mCellSelected;
+        return selected && selected != mPreviousCellSelected;
     }
 
     /// A cell that has become the map's single selection joins the list or leaves it. Answers the items that are new.

@@ -24,10 +24,10 @@ void EditorLeftPanel::Show(SceneObject* panel) {
         savedCellPropertiesEditor = ui->mState;
     SetShown(std::exchange(mShown, panel), false);
 
-    // Scenery goes to the selected cell, so that tab needs a hand that selects.
-    using eState = EditorUI::eState;
-    ui->SetState(panel == mPanel_SpikesEditor ? eState::SpikeEditor
-                 : panel == mPanel_Enviro     ? eState::Idle
-                                              : savedCellPropertiesEditor);
+    // The scenery tab leaves the tool in the hand: scenery goes to the selected cell, whatever selected it.
+    if (panel == mPanel_SpikesEditor)
+        ui->SetState(EditorUI::eState::SpikeEditor);
+    else if (panel != mPanel_Enviro)
+        ui->SetState(savedCellPropertiesEditor);
     panel->SetActive(true);
 }

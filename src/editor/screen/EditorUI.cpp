@@ -7,6 +7,7 @@
 #include "editor/map/EditorMap.h"
 #include "editor/screen/EditorBtn.h"
 #include "editor/screen/LevelsTool.h"
+#include "editor/spikes/EditorSpikesEditor.h"
 #include "engine/assets/AssetFolder.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,13 @@ namespace {
 constexpr Int2 LANDSCAPE_WINDOW{1600, 900};
 constexpr Color TOO_WIDE_COLOR{1, 0, 0, 1};
 constexpr Color BAD_NEWS_COLOR{1, 0.85f, 0.3f, 1};
+constexpr float WIDTH_PANEL_LIFT = 50;  // pixels from the bottom of the screen to the bottom of the width's panel
+
+/// The room of the width's panel, which stands on its bottom: a tenth of the screen wide, a little past its middle.
+Rect WidthRoom() {
+    const Vec2 screen = Screen::Size();
+    return {{screen.x / 1.8f, 0}, {screen.x / 1.8f + screen.x / 10, screen.y - WIDTH_PANEL_LIFT}};
+}
 
 }  // namespace
 
@@ -113,8 +121,11 @@ void EditorUI::OnGui() {
     DrawFlags();
     DrawTheme();
 
+    // While its tab shows, the timing tool inspects a cell of its own: the spikes selected last.
+    const bool timingToolInspects =
+        EditorSpikesEditor::sInstance && EditorSpikesEditor::sInstance->IsActiveAndEnabled();
     EditorCell* selected = EditorMap::sInstance->mCellSelected;
-    if (!selected || mState == eState::MultiSelect)
+    if (!selected || mState == eState::MultiSelect || timingToolInspects)
         return;
     if (selected != std::exchange(mCurrentCellSelected, selected)) {
         if (EditorLoadLevelUI::sInstance)
@@ -153,11 +164,14 @@ bool EditorUI::ThemeMenu(const char* label, bool& isOpen, std::string& theme) {
 void EditorUI::DrawWidth() {
     if (mLevelSizeIsStale)
         CalculateLevelSize();
-    const Gui::Area area("Width", Editing::Column(1 / 1.8f, 0.1f), Gui::Area::From::Bottom);
-    Gui::Label(fmt::format("width : {:.3g}", mCurLevelSize),
-               mCurLevelSize > LevelsTool::MAX_WIDTH_ACCEPTABLE ? TOO_WIDE_COLOR : WHITE);
+    const Gui::Area area("Width", WidthRoom(), Gui::Area::From::Bottom);
+    Gui::Label(WidthLabel(), mCurLevelSize > LevelsTool::MAX_WIDTH_ACCEPTABLE ? TOO_WIDE_COLOR : WHITE);
     if (Gui::Button("recalculate"))
         CalculateLevelSize();
+}
+
+std::string EditorUI::WidthLabel() const {
+    return fmt::format("width : {}", mCurLevelSize);
 }
 
 void EditorUI::DrawMinMove() {

@@ -43,8 +43,12 @@ public:
     void CalculateLevelSize();
     void NoteBlocksChanged() { mLevelSizeIsStale = true; }  ///< The width follows within the frame.
     float LevelSize() const { return mCurLevelSize; }
+    std::string WidthLabel() const;  ///< Every digit that the width has.
 
     void ShowStatus(const std::string& text, bool isBadNews) const;
+
+    /// The inspector of that cell (EditorUIInspector.cpp). Only in a GUI pass, and once in it.
+    void OnGUICustom(EditorCell& cellToEdit);
 
     eState mState = eState::Idle;
     int mFlavour = CellData::NO_FLAVOUR;  ///< Given to the cells that the tool touches.
@@ -65,7 +69,6 @@ private:
     void DrawTheme();
 
     // EditorUIInspector.cpp. Those that answer say whether the preview has to be built again.
-    void OnGUICustom(EditorCell& cellToEdit);
     static bool ChooseFlavour(EditorCell& cell);
     static bool ChooseOrientation(EditorCell& cell);
     bool Inspect(CellPropertyData& property, EditorCell& cell);

@@ -19,7 +19,7 @@ REGISTER_COMPONENT(EditorSpikesEditor);
 namespace {
 
 constexpr float CONTENT_WIDTHS = 2.5f;  // A timeline is that many times as wide as its panel.
-constexpr float CONTENT_HEIGHT = 0.8f;  // The rest of the panel is the scroll bar's.
+constexpr float CONTENT_HEIGHT = 0.8f;  // of the panel: the height that the ruler is scaled to
 constexpr float TICK_HEIGHT = 0.15f;
 
 constexpr Color OUT_COLOR{0.4f, 0, 0, 1};
@@ -27,25 +27,30 @@ constexpr Color IN_COLOR{0, 0.4f, 0, 1};
 constexpr Color DELAY_COLOR{0.3f, 0.3f, 0, 0.95f};
 constexpr Color LOOP_COLOR{0, 0.3f, 0.3f, 0.95f};
 
-/// `column` is the size of one, in pixels.
+/// `column` is the size of one, in pixels: as high as the row. The bands take its lower half.
 void DrawTimeline(const Gui::Strip& strip, const SpikeTimeline& timeline, Vec2 column) {
+    const float rowHeight = column.y;
     for (int index = 0; index < SpikeTimeline::COLUMNS; ++index)
-        strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, column.y}},
+        strip.Fill({{index * column.x, 0}, {(index + 1) * column.x, rowHeight}},
                    timeline.isOut[index] ? OUT_COLOR : IN_COLOR);
 
-    const auto drawBand = [&](int first, int last, Color color, const char* label) {
-        const Vec2 corner{first * column.x, column.y * 0.6f};
-        strip.Fill({corner, {(last + 1) * column.x, column.y}}, color);
-        strip.Write(corner + Vec2(2, 0), label);
-    };
-    if (timeline.loop)
-        drawBand(timeline.delay ? timeline.delay->last + 1 : timeline.loop->first, timeline.loop->last, LOOP_COLOR,
-                 "Loop");
-    if (timeline.delay)
-        drawBand(timeline.delay->first, timeline.delay->last, DELAY_COLOR, "Delay");
+    // A label goes where its band shows: the loop's beyond the delay that covers its start.
+    const int delayEnd = timeline.delay ? timeline.delay->last + 1 : 0;
+    for (const auto& [columns, label] : timeline.Marks()) {
+        const Rect band{{columns.first * column.x, rowHeight / 2}, {(columns.last + 1) * column.x, rowHeight}};
+        const bool isLoop = label == "Loop";
+        strip.Fill(band, isLoop ? LOOP_COLOR : DELAY_COLOR);
+        for (const Rect edge :
+             {Rect{band.min, {band.max.x, band.min.y + 1}}, Rect{{band.min.x, band.max.y - 1}, band.max},
+              Rect{band.min, {band.min.x + 1, band.max.y}}, Rect{{band.max.x - 1, band.min.y}, band.max}})
+            strip.Fill(edge, WHITE);
+        strip.Write({(isLoop ? std::max(columns.first, delayEnd) : columns.first) * column.x + 2, band.min.y}, label);
+    }
 }
 
-void DrawRuler(const Gui::Strip& strip, Vec2 column) {
+/// `height` is that of the timeline's content.
+void DrawRuler(const Gui::Strip& strip, float columnWidth, float height) {
+    const Vec2 column{columnWidth, height};
     const float tick = column.y * TICK_HEIGHT;
     for (int index = 0; index < SpikeTimeline::COLUMNS; ++index) {
         const bool isWholeSecond = index % SpikeTimeline::COLUMNS_PER_SECOND == 0;
@@ -80,11 +85,22 @@ void EditorSpikesEditor::OnCreate() {
 }
 
 void EditorSpikesEditor::OnGui() {
-    EditorCell* selected = EditorMap::sInstance ? EditorMap::sInstance->mCellSelected.Get() : nullptr;
+    if (!EditorMap::sInstance)
+        return;
+    EditorCell* selected = EditorMap::sInstance->mCellSelected;
     const auto isItsRow = [selected](const SelectionItem& row) { return row.mCellDetail == selected; };
-    if (selected && selected->GetProperty(EditorCell::eType::Spikes) &&
-        std::ranges::none_of(mListSPikesCellEditor, isItsRow))
-        AddRow(*selected);
+    if (selected && selected->GetProperty(EditorCell::eType::Spikes)) {
+        if (selected != mPreviousCellEdited) {
+            if (EditorUI::sInstance)
+                EditorUI::sInstance->Clean();
+            mCurrentCellEdited = mPreviousCellEdited = selected;
+        }
+        if (std::ranges::none_of(mListSPikesCellEditor, isItsRow))
+            AddRow(*selected);
+    }
+    // Selecting a cell without spikes keeps the last spikes in the inspector, to compare them with it.
+    if (selected && mCurrentCellEdited && EditorUI::sInstance)
+        EditorUI::sInstance->OnGUICustom(*mCurrentCellEdited);
     Widgets::LayOut();
     for (const SelectionItem& row : mListSPikesCellEditor)
         DrawRow(row);
@@ -121,6 +137,11 @@ void EditorSpikesEditor::RemoveFromSelection(const SceneObject* objToRemove) {
 void EditorSpikesEditor::ClearSelection() {
     while (!mListSPikesCellEditor.empty())
         RemoveFromSelection(mListSPikesCellEditor.back().mObjDisplaySpikeContainer);
+    if (EditorMap::sInstance)
+        EditorMap::sInstance->SelectCell(nullptr);
+    if (EditorUI::sInstance)
+        EditorUI::sInstance->Clean();
+    mCurrentCellEdited = mPreviousCellEdited = nullptr;
 }
 
 void EditorSpikesEditor::EditSpikeData(const SceneObject* objToRemove) const {
@@ -144,8 +165,8 @@ void EditorSpikesEditor::DrawRow(const SelectionItem& row) {
         return;
 
     const Vec2 content = panel.Size() * Vec2(CONTENT_WIDTHS, CONTENT_HEIGHT);
-    const Vec2 column{content.x / SpikeTimeline::COLUMNS, content.y};
+    const float columnWidth = content.x / SpikeTimeline::COLUMNS;
     const Gui::Strip strip(row.mCellDetail, panel, content.x, mScrollPosition);
-    DrawTimeline(strip, SpikeTimeline(*spikes), column);
-    DrawRuler(strip, column);
+    DrawTimeline(strip, SpikeTimeline(*spikes), {columnWidth, panel.Size().y});
+    DrawRuler(strip, columnWidth, content.y);
 }

@@ -24,6 +24,7 @@ public:
     void OnGui() override;
 
     const std::vector<SelectionItem>& Rows() const { return mListSPikesCellEditor; }
+    const EditorCell* InspectedCell() const { return mCurrentCellEdited; }
     void ClearSelection();
     void RemoveFromSelection(const SceneObject* objToRemove);  ///< A row.
     void EditSpikeData(const SceneObject* objToRemove) const;  ///< Selects the cell of that row.
@@ -38,6 +39,8 @@ private:
     Ref<SceneObject> mRowList;
     Ref<UiRect> mViewport;  // what of the list is in sight
 
+    Ref<EditorCell> mCurrentCellEdited;   // in the inspector
+    Ref<EditorCell> mPreviousCellEdited;  // the spikes selected last
     std::vector<SelectionItem> mListSPikesCellEditor;
     float mScrollPosition = 0;  // pixels, of all the timelines
 };

@@ -96,3 +96,12 @@ SpikeTimeline::SpikeTimeline(const TimedPropertyData& spikes) {
         isOut[column] = out;
     }
 }
+
+std::vector<SpikeTimeline::Mark> SpikeTimeline::Marks() const {
+    std::vector<Mark> marks;
+    if (loop)
+        marks.push_back({*loop, "Loop"});
+    if (delay)
+        marks.push_back({*delay, "Delay"});
+    return marks;
+}

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 class TimedPropertyData;
 
@@ -17,7 +19,17 @@ struct SpikeTimeline {
         bool operator==(const Band&) const = default;
     };
 
+    /// A band over the lower half of the timeline, with its name.
+    struct Mark {
+        Band columns;
+        std::string_view label;
+        bool operator==(const Mark&) const = default;
+    };
+
     explicit SpikeTimeline(const TimedPropertyData& spikes);
+
+    /// The loop and the delay, in the order of drawing: the loop runs from the start, under the shorter delay.
+    std::vector<Mark> Marks() const;
 
     std::array<bool, COLUMNS> isOut{};
     std::optional<Band> delay;  ///< The wait before the pattern begins.

@@ -109,14 +109,18 @@ const Sprite* Font::InlineSprite(size_t index) const {
     return index < mSprites.size() ? mSprites[index].get() : nullptr;
 }
 
-Rect Font::UvOf(const Glyph& glyph) const {
-    if (!glyph.uv) {
-        glyph.uv.emplace();
-        // Distances are taken from a bitmap: taken from the outline they are slow, and wrong where contours overlap.
-        const FT_GlyphSlot slot = mFace->Load(glyph.index);
-        if (slot && !FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) && !FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
-            glyph.uv =
-                GlyphAtlas::Shared().Add(Int2(slot->bitmap.width, slot->bitmap.rows), RowsFromBottom(slot->bitmap));
-    }
-    return *glyph.uv;
+Font::Picture Font::UvOf(const Glyph& glyph) const {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    if (!glyph.HasInk())
+        return {atlas.Picture().get(), {}};
+    if (const Texture* page = glyph.place ? atlas.Use(*glyph.place) : nullptr)
+        return {page, glyph.place->uv};
+
+    // Distances are taken from a bitmap: taken from the outline they are slow, and wrong where contours overlap.
+    glyph.place.emplace();
+    const FT_GlyphSlot slot = mFace->Load(glyph.index);
+    if (slot && !FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) && !FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+        glyph.place = atlas.Add(Int2(slot->bitmap.width, slot->bitmap.rows), RowsFromBottom(slot->bitmap));
+    const Texture* page = atlas.Use(*glyph.place);
+    return {page ? page : atlas.Picture().get(), glyph.place->uv};
 }

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Geometry.h"
+#include "engine/text/GlyphAtlas.h"
 
 class Sprite;
 
@@ -18,7 +19,7 @@ struct Glyph {
     float advance = 0;
     Rect quad;               ///< The ink and the reach of its distances around it; empty for a blank.
     bool isMissing = false;  ///< This is the face's shape for characters it does not have.
-    mutable std::optional<Rect> uv;
+    mutable std::optional<GlyphAtlas::Place> place;
 
     bool HasInk() const { return quad.max.x > quad.min.x; }
 };
@@ -43,8 +44,12 @@ public:
     float CapHeight() const { return mCapHeight; }   ///< Ems
     const Sprite* InlineSprite(size_t index) const;  ///< Null when there is none.
 
-    /// Where the glyph lies in the `GlyphAtlas`. Only while drawing.
-    Rect UvOf(const Glyph& glyph) const;
+    /// Where the glyph lies in the `GlyphAtlas`, good for this frame. Only while drawing.
+    struct Picture {
+        const Texture* page;
+        Rect uv;
+    };
+    Picture UvOf(const Glyph& glyph) const;
 
     void Describe(Fields& fields) override;
     void Read(const DataValue& data) override;

@@ -79,7 +79,9 @@ void TextBlock::AddLayer(const Layer& layer, std::vector<GlyphQuad>& quads) cons
         if (placed.glyph) {
             for (Vec2& corner : quad.corners)
                 corner.y -= layer.drop * mLayout.FittedSize();
-            quad.uv = mReadFont->UvOf(*placed.glyph);
+            const Font::Picture picture = mReadFont->UvOf(*placed.glyph);
+            quad.uv = picture.uv;
+            quad.glyphs = picture.page;
             quad.color = layer.color;
             quad.fatter = (layer.fatter + (placed.bold ? BOLD_GAIN : 0)) * GlyphAtlas::TEXELS_PER_EM;
             quad.blur = layer.blur * GlyphAtlas::TEXELS_PER_EM;

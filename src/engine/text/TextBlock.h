@@ -7,6 +7,7 @@
 #include "engine/text/TextLayout.h"
 
 class ShaderValues;
+class Texture;
 
 /// The colours of a text. A shadow and an outline fade with the letters.
 struct TextPaint {
@@ -22,9 +23,10 @@ struct GlyphQuad {
     std::array<Vec2, 4> corners;  ///< Clockwise from the bottom left.
     Rect uv;
     Color color;
-    float fatter = 0;                ///< Texels by which the edge moves outwards.
-    float blur = 0;                  ///< Texels
-    const Sprite* sprite = nullptr;  ///< With one, `uv` lies on its texture and not on the `GlyphAtlas`.
+    float fatter = 0;                 ///< Texels by which the edge moves outwards.
+    float blur = 0;                   ///< Texels
+    const Sprite* sprite = nullptr;   ///< With one, `uv` lies on its texture and not on the `GlyphAtlas`.
+    const Texture* glyphs = nullptr;  ///< Without one, the page of the `GlyphAtlas` that `uv` lies on.
 };
 
 /// A text with all that decides its look: what a text of the interface and one in the world have in common.

@@ -30,7 +30,7 @@ void Add(DrawList& list, const GlyphQuad& quad, const Mat4& plane) {
     std::array<Vertex, 4> vertices;
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {Vec3{plane * Vec4{quad.corners[i], 0, 1}}, quad.color, quad.uv.Corners()[i], {}, edge};
-    const Texture* texture = quad.sprite ? quad.sprite->Region().texture.get() : GlyphAtlas::Shared().Picture().get();
+    const Texture* texture = quad.sprite ? quad.sprite->Region().texture.get() : quad.glyphs;
     list.AddTriangles(texture, vertices, INDICES);
 }
 

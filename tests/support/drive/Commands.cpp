@@ -1,5 +1,6 @@
 #include "support/drive/Commands.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -15,8 +16,10 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "level/flow/LevelLoader.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "screens/launch/LevelDialogUI.h"
 #include "services/ads/AdsManager.h"
@@ -107,15 +110,27 @@ void ClickCell(TestGame& game, Words& words) {
     game.Frames(2);
 }
 
-// Two files of one level may differ in the order of their lists and in the ids of the spawn and the exit.
+// Two files of one level may differ in the order of their lists, in an empty list left out, in the ids of the spawn
+// and the exit, and in the whole turns of a scenery angle.
 nlohmann::json LevelEssence(const LevelJson& file) {
     nlohmann::json level = nlohmann::json::parse(LevelData::FromJson(file, false).ToJson().dump());
     for (const char* place : {"spawn", "exit"})
         if (level.contains(place) && level[place].is_object())
             level[place].erase("id");
-    for (const char* list : {"cells", "collectibles", "enviro"})
+    // A turn is the same turn whatever whole turns it is written with (328 and -32); thousandths of a degree are noise.
+    if (level.contains("enviro") && level["enviro"].is_array())
+        for (nlohmann::json& item : level["enviro"])
+            for (const char* axis : {"rx", "ry", "rz"})
+                if (item.contains(axis) && item[axis].is_number()) {
+                    const double degrees = std::round(std::fmod(item[axis].get<double>(), 360.0) * 1000) / 1000;
+                    item[axis] = degrees < 0 ? degrees + 360 : degrees == 360 ? 0 : degrees;
+                }
+    for (const char* list : {"cells", "collectibles", "enviro"}) {
         if (level.contains(list) && level[list].is_array())
             std::sort(level[list].begin(), level[list].end());
+        if (level.contains(list) && level[list].empty())
+            level.erase(list);  // the editor leaves an empty list out
+    }
     return level;
 }
 
@@ -180,9 +195,16 @@ void Film(TestGame& game, Words& words) {
 
 void ShootDialogs(TestGame& game, Words& words) {
     const std::string prefix = words.Word();
-    if (!Dialogs::sInstance)
-        throw std::runtime_error("this scene has no dialogs");
+    if (!Dialogs::sInstance) {
+        Log::Warning("The scene \"{}\" holds no dialogs: \"dialogs {}\" draws nothing", Scenes::ActiveName(), prefix);
+        return;
+    }
     for (const CatalogEntry& entry : DialogCatalog()) {
+        if (entry.isHeld && !entry.isHeld()) {
+            Log::Warning("The scene \"{}\" cannot hold the dialog {}: it is left out", Scenes::ActiveName(),
+                         entry.name);
+            continue;
+        }
         entry.open(*Dialogs::sInstance);
         game.Wait(0.6 + entry.extraSeconds);
         game.Shot(fmt::format("{}-{}.png", prefix, entry.name));

@@ -7,6 +7,7 @@
 #include "support/TestGame.h"
 #include "support/drive/Commands.h"
 #include "support/drive/Words.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace {
 
@@ -44,6 +45,17 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+// As the device names it; the game would show another in English without a word.
+std::string SpokenLanguage(const std::string& code) {
+    std::string known;
+    for (const LocalizationManager::SupportedLanguage& language : LocalizationManager::GetSupportedLanguage()) {
+        if (language.mSystemLanguage == LowerCase(code))
+            return std::string(language.mSystemLanguage);
+        known += fmt::format(" {}", language.mSystemLanguage);
+    }
+    throw std::runtime_error(fmt::format("The game does not speak \"{}\"; it speaks{}", code, known));
+}
+
 void ReadOptions(const std::vector<std::string>& arguments, Options& options) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
@@ -55,7 +67,7 @@ void ReadOptions(const std::vector<std::string>& arguments, Options& options) {
         else if (option == "--size")
             options.game.size = Words::ToSize(value());
         else if (option == "--lang")
-            options.game.language = LowerCase(value());
+            options.game.language = SpokenLanguage(value());
         else if (option == "--seed")
             options.game.seed = ToSeed(value());
         else if (option == "--scene")

@@ -131,7 +131,8 @@ void Painter::Character(const GlyphQuad& quad) {
     if (quad.sprite)
         Quad(quad.corners, quad.uv, MakeLook(Kind::Picture, quad.color), quad.sprite->Region().texture.get());
     else
-        Quad(quad.corners, quad.uv, MakeLook(Kind::Character, quad.color, {quad.fatter, 0, 0, 0}, quad.blur));
+        Quad(quad.corners, quad.uv, MakeLook(Kind::Character, quad.color, {quad.fatter, 0, 0, 0}, quad.blur), nullptr,
+             quad.glyphs);
 }
 
 Painter::Look Painter::MakeLook(Kind kind, Color color, Vec4 shape, float blur) const {
@@ -140,7 +141,8 @@ Painter::Look Painter::MakeLook(Kind kind, Color color, Vec4 shape, float blur) 
     return {Vec4{rgb, 1} * Clamp01(color.a * mInherited.alpha), shape, static_cast<float>(kind), blur};
 }
 
-void Painter::Quad(const std::array<Vec2, 4>& corners, Rect uv, const Look& look, const Texture* pictures) {
+void Painter::Quad(const std::array<Vec2, 4>& corners, Rect uv, const Look& look, const Texture* pictures,
+                   const Texture* glyphs) {
     if (look.color.a <= 0)
         return;
     Polygon polygon{};
@@ -151,7 +153,7 @@ void Painter::Quad(const std::array<Vec2, 4>& corners, Rect uv, const Look& look
     for (const HalfPlane& plane : mKept)
         polygon = polygon.Cut(plane);
 
-    Batch& batch = BatchFor(pictures);
+    Batch& batch = BatchFor(pictures, glyphs);
     const auto first = static_cast<std::uint32_t>(mVertices.size());
     for (std::uint32_t i = 0; i < polygon.count; ++i) {
         const Corner& corner = polygon.corners[i];
@@ -162,14 +164,17 @@ void Painter::Quad(const std::array<Vec2, 4>& corners, Rect uv, const Look& look
     batch.indexCount = mIndices.size() - batch.firstIndex;
 }
 
-Painter::Batch& Painter::BatchFor(const Texture* pictures) {
+Painter::Batch& Painter::BatchFor(const Texture* pictures, const Texture* glyphs) {
     const auto suits = [&](const Batch& batch) {
-        return batch.clip == mInherited.clip && (!pictures || !batch.pictures || batch.pictures == pictures);
+        return batch.clip == mInherited.clip && (!pictures || !batch.pictures || batch.pictures == pictures) &&
+               (!glyphs || !batch.glyphs || batch.glyphs == glyphs);
     };
     if (mBatches.empty() || !suits(mBatches.back()))
-        mBatches.push_back({nullptr, mInherited.clip, mIndices.size(), 0});
+        mBatches.push_back({nullptr, nullptr, mInherited.clip, mIndices.size(), 0});
     if (pictures)
         mBatches.back().pictures = pictures;
+    if (glyphs)
+        mBatches.back().glyphs = glyphs;
     return mBatches.back();
 }
 
@@ -180,13 +185,13 @@ void Painter::Flush(Vec2 screenSize) {
         mShader.Set("uGlyphs", GLYPH_UNIT);
         mShader.Set("uGlyphTexels", Vec2(GlyphAtlas::SIZE));
         mShader.Set("uGlyphReach", float{GlyphAtlas::REACH});
-        GlyphAtlas::Shared().Picture()->Bind(GLYPH_UNIT);
         mGeometry.SetVertices(std::as_bytes(std::span(mVertices)));
         mGeometry.SetIndices(mIndices);
         Gpu::SetState(OVERLAY_STATE);
         for (const Batch& batch : mBatches) {
             if (batch.pictures)
                 batch.pictures->Bind(PICTURE_UNIT);
+            (batch.glyphs ? batch.glyphs : GlyphAtlas::Shared().Picture().get())->Bind(GLYPH_UNIT);
             Gpu::SetScissor(batch.clip ? std::optional(ToPixels(*batch.clip)) : std::nullopt);
             mGeometry.Draw(batch.firstIndex, batch.indexCount);
         }

@@ -26,7 +26,7 @@ struct HalfPlane {
 };
 
 /// Collects what the widgets draw in a frame. Boxes, text and pictures share one shader, so only another clip
-/// rectangle or another page of the sprite atlas costs a further draw call.
+/// rectangle or another page of the sprite atlas or of the glyph atlas costs a further draw call.
 class Painter {
 public:
     Painter();
@@ -66,6 +66,7 @@ private:
 
     struct Batch {
         const Texture* pictures;
+        const Texture* glyphs;  // a page of the `GlyphAtlas`
         std::optional<Rect> clip;
         size_t firstIndex;
         size_t indexCount;
@@ -74,8 +75,9 @@ private:
     struct Polygon;
 
     Look MakeLook(Kind kind, Color color, Vec4 shape = {}, float blur = 0) const;
-    void Quad(const std::array<Vec2, 4>& corners, Rect uv, const Look& look, const Texture* pictures = nullptr);
-    Batch& BatchFor(const Texture* pictures);
+    void Quad(const std::array<Vec2, 4>& corners, Rect uv, const Look& look, const Texture* pictures = nullptr,
+              const Texture* glyphs = nullptr);
+    Batch& BatchFor(const Texture* pictures, const Texture* glyphs);
 
     Shader mShader;
     VertexArray mGeometry;
