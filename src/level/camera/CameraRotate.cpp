@@ -17,7 +17,7 @@ void CameraRotate::Describe(Fields& fields) {
 
 void CameraRotate::OnCreate() {
     sInstance = this;
-    mTargetY = GetTransform().LocalEulerAngles().y;
+    mTargetY = Repeat(GetTransform().LocalEulerAngles().y, 360);
 }
 
 void CameraRotate::Rotate(float degree) {

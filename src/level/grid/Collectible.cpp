@@ -137,7 +137,7 @@ void CollectibleStar::Describe(Fields& fields) {
 
 void CollectibleStar::Reinit() {
     if (mParticlesIdle)
-        mParticlesIdle->Play();
+        mParticlesIdle->Play(ParticleEmitter::Reach::Alone);
     Collectible::Reinit();
 }
 
@@ -148,5 +148,5 @@ void CollectibleStar::CatchItem(Character& charac) {
     ShowOff("StarCollected");
     Vanish("CollectStar", charac);
     if (mParticlesIdle)
-        mParticlesIdle->Stop();
+        mParticlesIdle->Stop(ParticleEmitter::Reach::Alone);
 }

@@ -73,17 +73,19 @@ void Level::ExitCell(Cell* cell, Character& charac) {
 }
 
 void Level::UpdateEndTurn() {
+    if (mCells.empty())  // The build has not laid out the grid yet.
+        return;
     const bool sliding = Player::sInstance && Player::sInstance->mFrozen;
     if (sliding) {
         BatterySaverManager::SetHighFps(0.5f);
     } else {
-        ++mMoveCount;
-        ++mMoveCountTotal;
         if (UserData_Level* record = userDataLevel())
             ++record->mMoveCount;
+        ++mMoveCount;
+        ++mMoveCountTotal;
+        HUD::UpdateMoveInfo(mMoveCount);
     }
     ForEachCell([](Cell& cell) { cell.UpdateEndTurn(); });
-    HUD::UpdateMoveInfo(mMoveCount);
 }
 
 void Level::EnterCell(Cell* cell, Character& charac, bool canTriggerTeleport) {
@@ -121,12 +123,12 @@ void Level::Reinit() {
         LevelManager::instance()->StartRoutine(CaptureLevelAndSkip(mName));
     else
         HUD::StartLevel(*this);
+    MoveCollection::GetInstance().StartLevel();
     ForEachCell([](Cell& cell) { cell.Reinit(); });
     for (Collectible* pickup : mCollectibles)
         if (pickup)
             pickup->Reinit();
     mMoveCount = mKeyCollected = mStarCollected = 0;
-    MoveCollection::GetInstance().StartLevel();
     if (LevelKeyListUI::sInstance)
         LevelKeyListUI::sInstance->ResetKeycount();
     LevelStarUI::ResetStar();

@@ -149,9 +149,16 @@ void MapDoor::PlayNeedMoreMedals(int count) {
 }
 
 Routine MapDoor::Shake() {
-    for (; mPlayingCount > 0 && mAnimatorLock; --mPlayingCount) {
+    while (mPlayingCount > 0 && mAnimatorLock) {
         mAnimatorLock->Play(SHAKE);
-        co_await Seconds(mAnimatorLock->Length(SHAKE));
+        --mPlayingCount;
+        const float length = mAnimatorLock->Length(SHAKE);
+        if (length <= 0) {  // A door without the shake has nothing to time the next one by.
+            mPlayingCount = 0;
+            co_return;
+        }
+        if (mPlayingCount > 0)
+            co_await Seconds(length);
     }
 }
 

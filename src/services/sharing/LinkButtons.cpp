@@ -49,7 +49,8 @@ void OpenUrl::Describe(Fields& fields) {
 }
 
 void OpenUrl::OpenURL() {
-    ThePlatform().links->Open(mUrl);
+    if (!mUrl.empty())
+        ThePlatform().links->Open(mUrl);
 }
 
 void FeedShareTest::Describe(Fields& fields) {

@@ -181,6 +181,18 @@ TEST_F(TouchControls, TheJumpLineFadesAsFarAsItIsTold) {
     EXPECT_TRUE(curve.mLineRenderer->mPoints.empty());
 }
 
+using CameraRig = BareEngine;
+
+TEST_F(CameraRig, ReadsTheYawThatTheSceneGivesItAsAPositiveAngle) {
+    const float before = CameraRotate::mTargetY;
+    const struct { float yaw, target; } cases[] = {{-45, 315}, {45, 45}, {400, 40}};
+    for (const auto& [yaw, target] : cases) {
+        Make(fmt::format(R"({{"rotation": [30, {}, 0], "components": {{"CameraRotate": {{}}}}}})", yaw));
+        EXPECT_NEAR(CameraRotate::mTargetY, target, 1e-3f) << yaw;
+    }
+    CameraRotate::mTargetY = before;
+}
+
 using LevelCamera = LevelPlay;
 
 TEST_F(LevelCamera, FitsTheLevelOnEveryScreenAndClosesInOnAWin) {
