@@ -75,7 +75,7 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
 }
 
 void PrintTable(const Shelf& shelf) {
-    constexpr auto LINE = "{:<20}{:>9}{:>10}{:>9}{:>10}{:>20}{:>14}{:>8}{:>7}  {:<16}{}\n";
+    constexpr auto LINE = "{:<20}{:>9}{:>10}{:>9}{:>10}{:>22}{:>12}{:>8}{:>7}  {:<16}{}\n";
     fmt::print(LINE, "", "moves", "with star", "choices", "dead ends", "random", "tied", "matter", "cubes", "kinds",
                "shortest run, best run");
 
