@@ -28,6 +28,13 @@ TEST(LevelMeasures, ARandomPlayerWinsAsOftenAsTheOddsSay) {
     EXPECT_EQ(never.meanSwipes, 50);
     EXPECT_EQ(never.capped, 10);
 
+    for (const auto& [sketch, expected] : {std::pair<LevelSketch, double>{{"S E"}, 4}, {{"S 0 E"}, 7.2}}) {
+        const Puzzle puzzle(sketch.mData);
+        EXPECT_NEAR(Measures::ExpectedSwipes(PlayGraph(puzzle)).value_or(0), expected, 1e-6) << sketch.Text();
+    }
+    const Puzzle lost(LevelSketch({"S . . E"}).mData);
+    EXPECT_EQ(Measures::ExpectedSwipes(PlayGraph(lost)), std::nullopt);
+
     const LevelSketch longer{"k 0 0", "0 . 0", "S 0 E"};
     EXPECT_EQ(PlayAtRandom(longer, 32, 10'000).meanSwipes, PlayAtRandom(longer, 32, 10'000).meanSwipes);
 }

@@ -138,6 +138,46 @@ RandomPlayer PlayAtRandom(const PlayGraph& graph, int trials, int cap) {
     return player;
 }
 
+std::optional<double> ExpectedSwipes(const PlayGraph& graph) {
+    constexpr double SETTLED = 1e-9;            // Of a change, as a share.
+    constexpr int64_t MOST_WORK = 100'000'000;  // Node updates.
+    const int nodes = static_cast<int>(graph.mNodes.size());
+    // For each node: the chance that the try wins from there, and the swipes until it ends, won or lost.
+    std::vector<double> wins(nodes), swipes(nodes);
+    for (int64_t work = 0; work < MOST_WORK; work += nodes) {
+        bool isSettled = true;
+        for (int node = nodes - 1; node >= 0; --node) {
+            if (graph.mNodes[node].isWon)
+                continue;
+            double winsAfter = 0, swipesAfter = 0;
+            int stays = 0;
+            for (int swipe = 0; swipe < PlayGraph::SWIPES; ++swipe)
+                if (const int after = graph.AfterSwipe(node, swipe); after == PlayGraph::STAYS) {
+                    ++stays;
+                } else if (after >= 0 && graph.mNodes[after].isWon) {
+                    winsAfter += 1;
+                } else if (after >= 0) {
+                    winsAfter += wins[after];
+                    swipesAfter += swipes[after];
+                }
+            if (stays == PlayGraph::SWIPES)
+                return std::nullopt;  // Stuck for good.
+            // Each swipe that stays is taken again, so the others share its chance.
+            const double others = PlayGraph::SWIPES - stays;
+            const double newWins = winsAfter / others;
+            const double newSwipes = (PlayGraph::SWIPES + swipesAfter) / others;
+            isSettled &= std::abs(newWins - wins[node]) <= SETTLED * newWins &&
+                         std::abs(newSwipes - swipes[node]) <= SETTLED * newSwipes;
+            wins[node] = newWins;
+            swipes[node] = newSwipes;
+        }
+        if (isSettled)
+            return wins[PlayGraph::START] > 0 ? std::optional(swipes[PlayGraph::START] / wins[PlayGraph::START])
+                                              : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 uint64_t TiedShortestRuns(const PlayGraph& graph) {
     constexpr uint64_t MOST = std::numeric_limits<uint64_t>::max();
     const ShortestWays ways(graph);

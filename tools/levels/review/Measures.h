@@ -20,6 +20,9 @@ struct RandomPlayer {
     int capped = 0;  ///< Trials that reached the cap.
 };
 RandomPlayer PlayAtRandom(const PlayGraph& graph, int trials = RandomPlayer::TRIALS, int cap = RandomPlayer::CAP);
+/// What the random player's mean comes to without a cap: the swipes of one try, over the chance that a try wins.
+/// Nothing when the sums do not settle, or when no try can win.
+std::optional<double> ExpectedSwipes(const PlayGraph& graph);
 
 /// How many ways through there are in the fewest moves, the star left aside. Two runs differ when a swipe does, and
 /// the count stops at the largest number that it can hold.

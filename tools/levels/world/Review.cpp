@@ -20,6 +20,11 @@ std::string LettersOf(int kinds, int unavoidable) {
     return letters;
 }
 
+std::string Swipes(std::optional<double> swipes) {
+    constexpr double LONG = 1e6;
+    return !swipes ? "never" : *swipes < LONG ? fmt::format("{:.0f}", *swipes) : fmt::format("{:.1e}", *swipes);
+}
+
 struct Spread {
     void Add(int value) { values.push_back(value); }
 
@@ -75,11 +80,12 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
 }
 
 void PrintTable(const Shelf& shelf) {
-    constexpr auto LINE = "{:<20}{:>9}{:>10}{:>9}{:>10}{:>22}{:>12}{:>8}{:>7}  {:<16}{}\n";
-    fmt::print(LINE, "", "moves", "with star", "choices", "dead ends", "random", "tied", "matter", "cubes", "kinds",
-               "shortest run, best run");
+    constexpr auto LINE = "{:<20}{:>9}{:>10}{:>9}{:>10}{:>22}{:>10}{:>12}{:>8}{:>7}  {:<16}{}\n";
+    fmt::print(LINE, "", "moves", "with star", "choices", "dead ends", "random", "expected", "tied", "matter", "cubes",
+               "kinds", "shortest run, best run");
 
     Spread moves, starMoves, choices, deadEnds, tied, random;
+    std::vector<double> expectations;  // Infinite for never.
     int kinds = 0;
     double swipes = 0;
     int cappedLevels = 0;
@@ -91,11 +97,12 @@ void PrintTable(const Shelf& shelf) {
         const int shortest = solution.mShortestRun.CountedMoves();
         const int best = solution.mBestRun.CountedMoves();
         const Measures::RandomPlayer player = Measures::PlayAtRandom(solution.mGraph);
+        const std::optional<double> expected = Measures::ExpectedSwipes(solution.mGraph);
         const uint64_t ties = Measures::TiedShortestRuns(solution.mGraph);
         const std::vector<Measures::SpecialCell> cells = Measures::WeighSpecialCells(solution);
         const auto matters = std::ranges::count_if(cells, &Measures::SpecialCell::Matters);
         fmt::print(LINE, path, shortest, best, survey.choices, survey.deadEnds,
-                   fmt::format("{:.0f}{}", player.meanSwipes, player.capped ? "+" : ""), ties,
+                   fmt::format("{:.0f}{}", player.meanSwipes, player.capped ? "+" : ""), Swipes(expected), ties,
                    fmt::format("{}/{}", matters, cells.size()), survey.surfaceCubes,
                    LettersOf(survey.kinds, survey.unavoidableKinds),
                    solution.mShortestRun.Letters() + " " + solution.mBestRun.Letters());
@@ -108,13 +115,19 @@ void PrintTable(const Shelf& shelf) {
         swipes += player.meanSwipes;
         random.Add(static_cast<int>(std::lround(player.meanSwipes)));
         cappedLevels += player.capped > 0;
+        expectations.push_back(expected.value_or(std::numeric_limits<double>::infinity()));
         special += static_cast<int>(cells.size());
         matter += static_cast<int>(matters);
     }
     const double levels = std::max<double>(1, std::ssize(shelf.paths));
     const int deadEndTotal = std::accumulate(deadEnds.values.begin(), deadEnds.values.end(), 0);
+    std::ranges::sort(expectations);
+    const auto middle = [&]() -> std::optional<double> {
+        const double value = expectations.empty() ? 0 : expectations[expectations.size() / 2];
+        return std::isinf(value) ? std::nullopt : std::optional(value);
+    };
     fmt::print(LINE, shelf.folder, moves.Text(), starMoves.Text(), choices.Text(), deadEnds.Text(), random.Text(),
-               tied.Text(), "", "", LettersOf(kinds, 0), "least/median/most");
+               Swipes(middle()), tied.Text(), "", "", LettersOf(kinds, 0), "least/median/most, median expected");
     fmt::print(
         "{}: a random player swipes {:.0f} times on average{}, {:.2f} dead ends a level, {} of {} special cells "
         "matter\n\n",
