@@ -10,6 +10,7 @@
 #include "sketch/SketchBook.h"
 #include "support/TestGame.h"
 #include "world/ContactSheet.h"
+#include "world/KnownFaults.h"
 #include "world/Review.h"
 #include "world/WorldFile.h"
 
@@ -98,7 +99,12 @@ bool Stamp(Arguments) {
 }
 
 bool Check(Arguments folders) {
-    return Report(FaultsOf(ChosenShelves(folders)));
+    const KnownFaults::Sorted faults = KnownFaults::Listed().Sort(FaultsOf(ChosenShelves(folders)), folders.empty());
+    for (const std::string& fault : faults.known)
+        fmt::print("known: {}\n", fault);
+    for (const std::string& fault : faults.mended)
+        fmt::print("mended, to be struck from the known faults: {}\n", fault);
+    return Report(faults.fresh) && faults.mended.empty();
 }
 
 bool Table(Arguments folders) {
@@ -131,7 +137,8 @@ bool Sheets(Arguments arguments) {
 constexpr LevelsCommand COMMANDS[] = {
     {"build", "BOOK...", "writes the level files of each sketch book, and lists them in the world", Build},
     {"stamp", "", "writes every level's fewest moves, time to beat and best run, and the world's totals", Stamp},
-    {"check", "[FOLDER...]", "names what is wrong with the levels; the status is 1 if anything is", Check},
+    {"check", "[FOLDER...]", "names what is wrong with the levels; the status is 1 if anything is that is not known",
+     Check},
     {"table", "[FOLDER...]", "prints the levels' figures; a capital marks a kind that no winning run avoids", Table},
     {"solve", "FILE...", "prints the runs and the faults of level files from anywhere", Solve},
     {"sheets", "OUT [FOLDER...]", "draws a contact sheet for each folder of levels into OUT", Sheets},

@@ -66,6 +66,7 @@ LevelData LevelData::FromJson(const LevelJson& json, bool assignSpawnExit) {
     ReadList(reader, "collectibles", level.mCollectiblesDatas);
     ReadList(reader, "enviro", level.mEnvironmentItems);
     reader.Read("daj", level.mDisableAssistedJump);
+    reader.Read("intendedRun", level.mIntendedRun);
 
     if (assignSpawnExit && level.mCellDatas) {
         AttachToCells(level.mSpawn, *level.mCellDatas);
@@ -102,5 +103,7 @@ LevelJson LevelData::ToDraftJson() const {
     if (mTheme != DEFAULT_THEME)
         json["theme"] = mTheme;
     json["daj"] = mDisableAssistedJump;
+    if (!mIntendedRun.empty())
+        json["intendedRun"] = mIntendedRun;
     return json;
 }

@@ -52,6 +52,8 @@ struct LevelData {
     std::optional<std::vector<CollectibleData>> mCollectiblesDatas;
     std::optional<std::vector<EnvironmentItemData>> mEnvironmentItems;
     std::string mTheme = DEFAULT_THEME;
+    /// The way its designer means it to be won, a swipe a letter: "udlr" hop, capitals jump. Empty for none.
+    std::string mIntendedRun;
 
 private:
     template <class T>

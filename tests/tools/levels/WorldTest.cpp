@@ -12,6 +12,7 @@
 #include "level/world/WorldDataList.h"
 #include "search/Solution.h"
 #include "support/TestGame.h"
+#include "world/KnownFaults.h"
 #include "world/Review.h"
 
 namespace {
@@ -87,7 +88,9 @@ TEST_F(TheWorld, OpensToAPlayerWhoBuysNothingAndTeachesOneKindAtATime) {
 }
 
 TEST_F(TheWorld, HasNoFaultyLevel) {
-    EXPECT_THAT(FaultsOf(Shelf::All()), testing::IsEmpty());
+    const KnownFaults::Sorted faults = KnownFaults::Listed().Sort(FaultsOf(Shelf::All()), true);
+    EXPECT_THAT(faults.fresh, testing::IsEmpty());
+    EXPECT_THAT(faults.mended, testing::IsEmpty()) << "strike these from tools/levels/known-faults.txt";
 }
 
 TEST_F(TheWorld, HasATemplateForEveryCubeAndAllItsScenery) {

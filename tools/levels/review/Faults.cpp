@@ -5,6 +5,7 @@
 
 #include "engine/assets/EnumNames.h"
 #include "review/LevelView.h"
+#include "review/Measures.h"
 #include "review/Survey.h"
 
 namespace {
@@ -84,6 +85,28 @@ Faults FaultsOfPlay(const Solution& solution) {
     return faults;
 }
 
+Faults FaultsOfDesign(const Solution& solution, const LevelData& level) {
+    Faults faults;
+    for (const Measures::SpecialCell& cell : Measures::WeighSpecialCells(solution))
+        if (!cell.Matters())
+            faults.push_back(fmt::format("{}{} decides nothing", Text(cell.pos), NamesOf(cell.kinds)));
+
+    if (level.mIntendedRun.empty()) {
+        faults.push_back("it has no intended run");
+        return faults;
+    }
+    const Measures::IntendedRun intended = Measures::PlayIntended(solution.mPuzzle, level.mIntendedRun);
+    if (!intended.wins) {
+        faults.push_back("its intended run does not win");
+        return faults;
+    }
+    const int skipped = Measures::SkippedByAShortestRun(solution.mGraph, intended.cubes);
+    if (skipped * 2 > std::ssize(intended.cubes))
+        faults.push_back(
+            fmt::format("a shortest run skips {} of the {} cubes of its intended run", skipped, intended.cubes.size()));
+    return faults;
+}
+
 std::vector<LevelData> OrientationsOf(const LevelData& level) {
     constexpr int TURNS = 4;
     std::vector<LevelData> orientations;
@@ -95,12 +118,20 @@ std::vector<LevelData> OrientationsOf(const LevelData& level) {
     return orientations;
 }
 
-Likeness::Likeness(const LevelData& level) {
+Likeness::Likeness(const LevelData& level, By by) {
     for (const LevelData& turned : OrientationsOf(level)) {
         Marks& marks = mOrientations.emplace_back();
+        Int3 corner{};
+        if (by == By::Footprint && !turned.Cells().empty()) {
+            corner = turned.Cells().front().mPos;
+            for (const CellData& cell : turned.Cells())
+                corner = glm::min(corner, cell.mPos);
+            corner.y = 0;
+        }
         for (const CellData& cell : turned.Cells()) {
-            const int layer = cell.GetPrefabName() * FLOORS + cell.mPos.y;
-            marks.push_back((layer * PLACES_PER_AXIS + cell.mPos.z) * PLACES_PER_AXIS + cell.mPos.x);
+            const Int3 pos = cell.mPos - corner;
+            const int layer = (by == By::Kinds ? cell.GetPrefabName() : 0) * FLOORS + pos.y;
+            marks.push_back((layer * PLACES_PER_AXIS + pos.z) * PLACES_PER_AXIS + pos.x);
         }
         std::ranges::sort(marks);
     }

@@ -17,12 +17,20 @@ Faults FaultsOfPlay(const Solution& solution);
 /// A level in its four turns, and in those of its mirror image.
 std::vector<LevelData> OrientationsOf(const LevelData& level);
 
-/// The largest share of their cubes that two levels have in common, however one is turned, mirrored or nudged.
+/// What keeps a level from asking what its designer meant: special cells that decide nothing, and a shortest run
+/// that skips most of its intended run.
+Faults FaultsOfDesign(const Solution& solution, const LevelData& level);
+
+/// The largest share of their cubes that two levels have in common, however one is turned, mirrored or nudged. By
+/// their footprints, only the places count, and each orientation is moved into the corner of its grid first.
 class Likeness {
 public:
     static constexpr float TOO_ALIKE = 0.75f;
+    static constexpr float SAME_FOOTPRINT = 0.9f;
 
-    explicit Likeness(const LevelData& level);
+    enum class By { Kinds, Footprint };
+
+    explicit Likeness(const LevelData& level, By by = By::Kinds);
     float To(const Likeness& other) const;
 
 private:

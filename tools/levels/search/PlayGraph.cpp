@@ -21,26 +21,34 @@ PlayGraph::PlayGraph(const Puzzle& puzzle, size_t limit) : mPuzzle(puzzle) {
     for (size_t node = 0; node < mNodes.size(); ++node) {
         if (mNodes.size() > limit)
             throw LevelFileError("there are too many situations to search");
+        mSwipes.resize(mNodes.size() * SWIPES, STAYS);
         if (!mNodes[node].isWon)
             Expand(static_cast<int>(node), turn);
     }
+    mSwipes.resize(mNodes.size() * SWIPES, STAYS);
 }
 
 void PlayGraph::Expand(int node, Turn& turn) {
     const int firstEdge = static_cast<int>(mEdges.size());
+    int swipe = node * SWIPES;
     for (const GridDirection direction : GRID_DIRECTIONS) {
         int cellsOfHop = 0;
         for (const int cells : {1, 2}) {
             const Turn::Fate fate = turn.Play(mNodes[node].situation, direction, cells);
             if (fate == Turn::Fate::Misfires)
                 mMisfireFrom = CubeOf(node).pos;
-            if (fate != Turn::Fate::Rests && fate != Turn::Fate::Wins)
+            const int after = fate == Turn::Fate::Dies ? DIES
+                              : fate == Turn::Fate::Rests || fate == Turn::Fate::Wins
+                                  ? NodeOf(turn.mAfter, fate == Turn::Fate::Wins)
+                                  : STAYS;
+            mSwipes[swipe++] = after;
+            if (after < 0)
                 continue;
             // With the game's help, a hop and a jump are often the same move.
             if (std::exchange(cellsOfHop, turn.mStrides.front().cells) == turn.mStrides.front().cells)
                 continue;
-            mEdges.push_back({node, NodeOf(turn.mAfter, fate == Turn::Fate::Wins), turn.mCountedMoves, turn.mKindsMet,
-                              turn.mLength, static_cast<int>(mStrides.size()), static_cast<int>(turn.mStrides.size())});
+            mEdges.push_back({node, after, turn.mCountedMoves, turn.mKindsMet, turn.mLength,
+                              static_cast<int>(mStrides.size()), static_cast<int>(turn.mStrides.size())});
             mStrides.insert(mStrides.end(), turn.mStrides.begin(), turn.mStrides.end());
         }
     }

@@ -10,6 +10,9 @@ class PlayGraph {
 public:
     static constexpr int START = 0;  ///< The node of the spawn.
     static constexpr size_t USUAL_LIMIT = 1'000'000;
+    static constexpr int SWIPES = 8;  ///< Each direction, one cell or two.
+    static constexpr int DIES = -1;   ///< What a swipe leads to, when it leads to no node.
+    static constexpr int STAYS = -2;  ///< Refused, or a misfire.
 
     struct Edge {
         int from = 0;  ///< Nodes.
@@ -39,6 +42,8 @@ public:
     }
     const Puzzle::Cube& CubeOf(int node) const { return mPuzzle.mCubes[mNodes[node].situation.cube]; }
     bool Wins(int node, bool withStars) const;
+    /// The node that a swipe leads to, or DIES or STAYS. Swipes go direction by direction, one cell before two.
+    int AfterSwipe(int node, int swipe) const { return mSwipes[node * SWIPES + swipe]; }
 
     // Fewest counted moves for each node, whatever the timers say.
     static constexpr int NEVER = 1'000'000;
@@ -59,5 +64,6 @@ private:
     int NodeOf(Situation situation, bool isWon);
 
     std::vector<Stride> mStrides;
+    std::vector<int> mSwipes;  ///< SWIPES for each node; a won node STAYS.
     std::unordered_map<Situation, int, Hash> mNodeIndex;
 };

@@ -13,6 +13,7 @@ SketchBook SketchBook::Parse(const std::string& text) {
     constexpr std::string_view THEME = "theme ";
     constexpr std::string_view OVERRIDE = "override ";
     constexpr std::string_view TITLE = "= ";
+    constexpr std::string_view RUN = "run ";
 
     SketchBook book;
     std::istringstream lines(text);
@@ -27,6 +28,8 @@ SketchBook SketchBook::Parse(const std::string& text) {
             book.pages.push_back({line.substr(TITLE.size())});
         else if (book.pages.empty())
             throw LevelFileError("a level has no title: " + line);
+        else if (line.starts_with(RUN))
+            book.pages.back().intendedRun = line.substr(RUN.size());
         else
             book.pages.back().rows.push_back(line);
     }
@@ -38,6 +41,7 @@ LevelData SketchBook::Build(const Page& page, bool willBeTurned) const {
     LevelData level = LevelSketch(page.rows).mData;
     level.Validate();
     level.mTheme = theme;
+    level.mIntendedRun = page.intendedRun;
     Decorate(level, willBeTurned);
     return level;
 }

@@ -13,10 +13,14 @@
 ///     = Mind the gap
 ///     # A comment.
 ///     S . 0 E
+///     run rR
+///
+/// A page's "run" is the way its designer means it to be won, a swipe a letter as `Run::Letters` writes them.
 struct SketchBook {
     struct Page {
         std::string title;
         std::vector<std::string> rows;
+        std::string intendedRun;
     };
 
     static std::string FileNameOf(size_t page);        ///< "01" for the first.

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "review/Faults.h"
+#include "review/Measures.h"
+#include "support/LevelSketch.h"
+#include "world/KnownFaults.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+Measures::RandomPlayer PlayAtRandom(const LevelSketch& sketch, int trials, int cap) {
+    const Puzzle puzzle(sketch.mData);
+    return Measures::PlayAtRandom(PlayGraph(puzzle), trials, cap);
+}
+
+TEST(LevelMeasures, ARandomPlayerWinsAsOftenAsTheOddsSay) {
+    // Both swipes to the right win, the six others drown: a win every four swipes.
+    const auto oneStep = PlayAtRandom({"S E"}, 20'000, 1'000);
+    EXPECT_NEAR(oneStep.meanSwipes, 4, 0.1);
+    EXPECT_EQ(oneStep.capped, 0);
+    // From the middle cube four swipes drown, two win and two go back: 7.2 swipes, worked out by hand.
+    EXPECT_NEAR(PlayAtRandom({"S 0 E"}, 20'000, 1'000).meanSwipes, 7.2, 0.3);
+
+    const auto never = PlayAtRandom({"S . . E"}, 10, 50);
+    EXPECT_EQ(never.meanSwipes, 50);
+    EXPECT_EQ(never.capped, 10);
+
+    for (const auto& [sketch, expected] : {std::pair<LevelSketch, double>{{"S E"}, 4}, {{"S 0 E"}, 7.2}}) {
+        const Puzzle puzzle(sketch.mData);
+        EXPECT_NEAR(Measures::ExpectedSwipes(PlayGraph(puzzle)).value_or(0), expected, 1e-6) << sketch.Text();
+    }
+    const Puzzle lost(LevelSketch({"S . . E"}).mData);
+    EXPECT_EQ(Measures::ExpectedSwipes(PlayGraph(lost)), std::nullopt);
+
+    const LevelSketch longer{"k 0 0", "0 . 0", "S 0 E"};
+    EXPECT_EQ(PlayAtRandom(longer, 32, 10'000).meanSwipes, PlayAtRandom(longer, 32, 10'000).meanSwipes);
+}
+
+TEST(LevelMeasures, CountsTheShortestRunsThatTie) {
+    const std::pair<LevelSketch, uint64_t> cases[] = {{{"S 0 0 0 E"}, 1},
+                                                      {{"S 0 0 E"}, 2},  // rR and Rr.
+                                                      {{"0 E", "S 0"}, 2},
+                                                      {{"0 0 E", "0 . 0", "S 0 0"}, 2},
+                                                      {{"S . . E"}, 0}};
+    for (const auto& [sketch, tied] : cases) {
+        const Puzzle puzzle(sketch.mData);
+        EXPECT_EQ(Measures::TiedShortestRuns(PlayGraph(puzzle)), tied) << sketch.Text();
+    }
+}
+
+TEST(LevelMeasures, TellsASpecialCellThatMattersFromDecoration) {
+    struct Case {
+        LevelSketch sketch;
+        Int3 pos;
+        bool moves, deadEnds, traps;
+    };
+    const Case cases[] = {
+        // A ghost after a gap must be jumped on purpose: a careless hop drowns.
+        {{"S . G E"}, {2, 0, 0}, false, false, true},
+        // With nothing to jump, it is plain ground.
+        {{"S G E"}, {1, 0, 0}, false, false, false},
+        // A boulder on the way is walked around, and keeps the player off a cube with water on two sides.
+        {{"0 0 0", "S B E"}, {1, 0, 0}, true, false, true},
+        // Ice that nobody reaches.
+        {{"S E . . I"}, {4, 0, 0}, false, false, false},
+        // Once both have fallen, the way back from the key is gone; hopping onto the key is then a trap.
+        {{"k F F S E"}, {1, 0, 0}, false, true, true},
+        // Assistance carries the player over the one that has fallen.
+        {{"k F S E"}, {1, 0, 0}, false, false, false},
+    };
+    for (const auto& [sketch, pos, moves, deadEnds, traps] : cases) {
+        SCOPED_TRACE(sketch.Text());
+        const auto cells = Measures::WeighSpecialCells(Solution(sketch.mData));
+        const auto cell = std::ranges::find(cells, pos, &Measures::SpecialCell::pos);
+        ASSERT_NE(cell, cells.end());
+        EXPECT_EQ(cell->movesChange, moves);
+        EXPECT_EQ(cell->deadEndsChange, deadEnds);
+        EXPECT_EQ(cell->trapsChange, traps);
+        EXPECT_EQ(cell->Matters(), moves || deadEnds || traps);
+    }
+}
+
+TEST(LevelMeasures, PlaysAnIntendedRunAndSeesWhatAShortestRunSkips) {
+    const Puzzle puzzle(LevelSketch({"S 0 0 E"}).mData);
+    const auto walk = Measures::PlayIntended(puzzle, "rrr");
+    EXPECT_TRUE(walk.wins);
+    EXPECT_EQ(walk.cubes, (std::vector{1, 2}));
+    EXPECT_EQ(Measures::PlayIntended(puzzle, "rR").cubes, std::vector{1});
+    EXPECT_FALSE(Measures::PlayIntended(puzzle, "rl").wins);
+    EXPECT_FALSE(Measures::PlayIntended(puzzle, "l").wins);
+    EXPECT_FALSE(Measures::PlayIntended(puzzle, "rrrr").wins);
+    EXPECT_THROW(Measures::PlayIntended(puzzle, "rx"), LevelFileError);
+
+    const struct {
+        LevelSketch sketch;
+        const char* run;
+        int cubes, skipped;
+    } cases[] = {{{"0 0 0", "S . E"}, "urrd", 3, 3},
+                 {{"S 0 0 0 E"}, "RR", 1, 0},
+                 {{"S 0 0 0 E"}, "rrrr", 3, 2},
+                 {{"0 E", "S 0"}, "ur", 1, 1}};  // The tie "ru" skips it.
+    for (const auto& [sketch, run, cubes, skipped] : cases) {
+        const Puzzle level(sketch.mData);
+        const PlayGraph graph(level);
+        const auto intended = Measures::PlayIntended(level, run);
+        EXPECT_EQ(intended.cubes.size(), cubes) << run;
+        EXPECT_EQ(Measures::SkippedByAShortestRun(graph, intended.cubes), skipped) << run;
+    }
+}
+
+Faults FaultsOfDesign(LevelSketch sketch, const std::string& run) {
+    sketch.mData.mIntendedRun = run;
+    return FaultsOfDesign(Solution(sketch.mData), sketch.mData);
+}
+
+TEST(LevelMeasures, ChecksDecorationAndTheIntendedRun) {
+    EXPECT_THAT(FaultsOfDesign({"S . G E"}, "Rr"), IsEmpty());
+    EXPECT_THAT(FaultsOfDesign({"S G E"}, "R"), UnorderedElementsAre("(1, 0, 0) Ghost decides nothing"));
+    EXPECT_THAT(FaultsOfDesign({"S . G E"}, "RrR"), UnorderedElementsAre("its intended run does not win"));
+    EXPECT_THAT(FaultsOfDesign({"0 0 0", "S . E"}, "urrd"),
+                UnorderedElementsAre("a shortest run skips 3 of the 3 cubes of its intended run"));
+    EXPECT_THAT(FaultsOfDesign({"S 0 E"}, ""), UnorderedElementsAre("it has no intended run"));
+    EXPECT_THAT(FaultsOfDesign({"S 0 E"}, "rd"), UnorderedElementsAre("its intended run does not win"));
+}
+
+TEST(LevelMeasures, FindsAFootprintUnderOtherCells) {
+    const Likeness ring(LevelSketch({"0 0 0 E", "0 . . 0", "S 0 0 0"}).mData, Likeness::By::Footprint);
+    // The same cubes mirrored, in a wider grid and with other cells.
+    EXPECT_EQ(ring.To(Likeness(LevelSketch({". E I I 0", ". 0 . . G", ". 0 0 F S"}).mData, Likeness::By::Footprint)),
+              1);
+    EXPECT_LT(ring.To(Likeness(LevelSketch({"0 0 0 E", ". . . .", "S 0 0 0"}).mData, Likeness::By::Footprint)),
+              Likeness::SAME_FOOTPRINT);
+    EXPECT_LT(ring.To(Likeness(LevelSketch({". E I I 0", ". 0 . . G", ". 0 0 F S"}).mData)), Likeness::TOO_ALIKE);
+}
+
+TEST(LevelMeasures, KnownFaultsAreReportedApartAndMendedOnesNamed) {
+    const KnownFaults known("# Today's.\nA/01: old\n\nA/02: mended\n");
+    const auto whole = known.Sort({"A/01: old", "A/01: new"}, true);
+    EXPECT_EQ(whole.fresh, Faults{"A/01: new"});
+    EXPECT_EQ(whole.known, Faults{"A/01: old"});
+    EXPECT_EQ(whole.mended, Faults{"A/02: mended"});
+    EXPECT_THAT(known.Sort({"A/01: old"}, false).mended, IsEmpty());
+}
+
+}  // namespace
