@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "arcade/bonuses/ArcadeBonusesManager.h"
+#include "arcade/leaderboards/LeaderBoardsCore.h"
 #include "core/GameManager.h"
 #include "core/scenes/LevelFader.h"
 #include "devtools/DemoMode.h"
@@ -75,6 +76,7 @@ void ResetGame() {
     BatterySaverManager::TotalDisableOverride(false);
     AdsData::GetAdsData() = AdsData();
     AnalyticsHelper::ResetProcessState();
+    LeaderBoardsCore::ResetProcessState();
     AnalyticsHelper::Backend() = {};
     NotificationHelper::ResetProcessState();
     Notifications::ResetProcessState();

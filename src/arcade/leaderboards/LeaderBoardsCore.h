@@ -49,6 +49,7 @@ void SetPlayerScoreCloud(int league, Callback callback);
 void CheckIfUnsentPlayerbestScore();
 void ForceUpdateLeaderBoardFromCloud();
 void MitigateLBCloudBugIfNeeded();  ///< Once for each save, sends the first league's best again.
+void ResetProcessState();           ///< The least delay between fetches is read from the store again.
 
 // ---- CountryLookup.cpp ----
 

@@ -14,7 +14,10 @@ namespace {
 using ScoreProtocol::BadReply;
 
 constexpr int DEFAULT_FETCH_DELAY_MS = 24 * 60 * 60 * 1000;
+constexpr int NOT_READ_YET = -1;
 constexpr float FORCED_FETCH_DELAY = 0.5f;  // Seconds.
+
+int64_t sMinDelayGetScoreMS = NOT_READ_YET;  // For the run: read once from the store, then updated by replies.
 
 /// What a request said. The records that it came from may be gone when its reply arrives.
 struct Sent {
@@ -83,9 +86,8 @@ bool TakeRows(const nlohmann::json& reply, int league) {
 
 void TakeFetchDelay(const HttpFields& headers) {
     const std::optional<int> delay = ScoreProtocol::FetchDelayIn(headers);
-    SettingsStore& settings = ThePlatform().settings;
-    if (delay && *delay != settings.GetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, DEFAULT_FETCH_DELAY_MS))
-        settings.SetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, *delay);
+    if (delay && *delay != std::exchange(sMinDelayGetScoreMS, *delay))
+        ThePlatform().settings.SetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, *delay);
 }
 
 enum class Echo { None, Right, Wrong };
@@ -128,10 +130,11 @@ bool TakeReply(const HttpReply& reply, const Sent& sent) {
 
 bool IsFetchDue(int league) {
     const SettingsStore& settings = ThePlatform().settings;
-    const int64_t delay = settings.GetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, DEFAULT_FETCH_DELAY_MS);
+    if (sMinDelayGetScoreMS == NOT_READ_YET)
+        sMinDelayGetScoreMS = settings.GetInt(PLAYER_PREFS_MIN_DELAY_GET_SCORE, DEFAULT_FETCH_DELAY_MS);
     const int64_t lastFetch = settings.GetInt64(PLAYER_PREFS_TIMESTAMP_LASTTIME_GET);
     const bool clockWasSetBack = lastFetch > NowMs();
-    return ShouldFillLeaderboard(league) || lastFetch < NowMs() - delay || clockWasSetBack;
+    return ShouldFillLeaderboard(league) || lastFetch < NowMs() - sMinDelayGetScoreMS || clockWasSetBack;
 }
 
 void NoteRepairDone() {
@@ -217,6 +220,10 @@ void MitigateLBCloudBugIfNeeded() {
         MarkAsSent(league, score);
         NoteRepairDone();
     }));
+}
+
+void ResetProcessState() {
+    sMinDelayGetScoreMS = NOT_READ_YET;
 }
 
 }  // namespace LeaderBoardsCore

@@ -1,7 +1,6 @@
 #include "services/analytics/AnalyticsHelper.h"
 
 #include <charconv>
-#include <optional>
 
 #include <fmt/chrono.h>
 
@@ -23,22 +22,22 @@ void TrackEvent(std::string_view evenName, const Properties& properties) {
 
 namespace {
 
-std::optional<bool> s_EnergyEnabled;  // Read at the first call of the run.
+int s_EnergyEnabled = -1;  // Read at the first call of the run.
 
 }  // namespace
 
 // The installation's setting decides at each launch, beside the stored switch, which the game never writes.
 bool IsEnergyEnabled() {
-    if (!s_EnergyEnabled) {
+    if (s_EnergyEnabled < 0) {
         const Platform& platform = ThePlatform();
         s_EnergyEnabled =
             platform.settings.GetInt(ENERGY_SWITCH_KEY) > 0 || platform.configuration.Flag("energyEnabled");
     }
-    return *s_EnergyEnabled;
+    return s_EnergyEnabled > 0;
 }
 
 void ForgetEnergySwitch() {
-    s_EnergyEnabled.reset();
+    s_EnergyEnabled = -1;
 }
 
 int GetAppVersionInt() {

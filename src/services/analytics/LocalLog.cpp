@@ -25,17 +25,27 @@ constexpr const char* LEAST_SIZE_CAP_KEY = "JHG2Jasd_200";
 constexpr const char* LEAST_DELAY_KEY = "JHG2JTasd_223";
 constexpr const char* LAST_TIME_KEY = "STATS_LAST_TIME_SENT_TO_ANALYTICS";
 
+constexpr int NOT_READ_YET = -1;
+
 bool s_AnalyticsReadyToBeSent = false;
 int s_AnalyticsReadyToBeSent_Delay = DELAY_BEFORE_SENDING_ANALYTICS;
+// For the run: read once from the store.
+int64_t sMinSizeLog_SendToServer = NOT_READ_YET;  // bytes
+int64_t sMinDelaySendToServer = NOT_READ_YET;     // milliseconds
 
 /// Each time the log is found large enough, it has to be larger the next time.
 bool IsDue(int64_t size, int64_t nowMs) {
     SettingsStore& settings = ThePlatform().settings;
-    const int64_t leastSize = settings.GetInt(LEAST_SIZE_KEY, 256);
-    if (size <= leastSize)
+    if (sMinSizeLog_SendToServer == NOT_READ_YET)
+        sMinSizeLog_SendToServer = settings.GetInt(LEAST_SIZE_KEY, 256);
+    if (sMinDelaySendToServer == NOT_READ_YET)
+        sMinDelaySendToServer = settings.GetInt(LEAST_DELAY_KEY, 120000);
+    if (size <= sMinSizeLog_SendToServer)
         return false;
-    settings.SetInt64(LEAST_SIZE_KEY, std::min<int64_t>(2 * leastSize, settings.GetInt(LEAST_SIZE_CAP_KEY, 1024)));
-    return settings.GetInt64(LAST_TIME_KEY) < nowMs - settings.GetInt(LEAST_DELAY_KEY, 120000);
+    sMinSizeLog_SendToServer =
+        std::min<int64_t>(2 * sMinSizeLog_SendToServer, settings.GetInt(LEAST_SIZE_CAP_KEY, 1024));
+    settings.SetInt64(LEAST_SIZE_KEY, sMinSizeLog_SendToServer);
+    return settings.GetInt64(LAST_TIME_KEY) < nowMs - sMinDelaySendToServer;
 }
 
 /// The copies that there are, and last the name for a new one.
@@ -103,6 +113,8 @@ Routine CheckIfShouldSendToServer(float delayS, bool forceSendLog) {
 
 void ResetProcessState() {
     ForgetEnergySwitch();
+    sMinSizeLog_SendToServer = NOT_READ_YET;
+    sMinDelaySendToServer = NOT_READ_YET;
     s_AnalyticsReadyToBeSent = false;
     s_AnalyticsReadyToBeSent_Delay = DELAY_BEFORE_SENDING_ANALYTICS;
 }
