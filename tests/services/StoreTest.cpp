@@ -293,6 +293,25 @@ TEST_F(Shop, ThePurchaseWindowGoesWhenAPurchaseSucceeds) {
     EXPECT_NO_THROW(mGame.Tap("Tab0"));
 }
 
+TEST_F(Shop, ThePurchaseWindowTellsWhoOpenedItHowThePurchaseStartedThereEnds) {
+    const struct {
+        const char* answer;
+        const char* heard;
+    } cases[] = {{"CancelPurchase", "n"}, {"ConfirmPurchase", "y"}};
+    for (const auto& [answer, heard] : cases) {
+        Witness witness;
+        Manager().ShowIAPDialog(witness);
+        for (const char* button : {"WithGems/Buy", answer}) {
+            mGame.Wait(1);
+            mGame.Tap(button);
+        }
+        mGame.Wait(1);
+        EXPECT_EQ(witness.heard, heard) << answer;
+        Manager().HideIAPDialog();
+        mGame.Wait(1);
+    }
+}
+
 TEST_F(Shop, TheObtainedDialogSaysACountAndANameAsTheLanguageDoes) {
     const struct {
         const char* language;

@@ -18,6 +18,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/messages/Toaster.h"
+#include "ui/shop/ShopDialogManager.h"
 #include "ui/shop/ShopItemObtainDialog.h"
 
 namespace {
@@ -30,6 +31,12 @@ std::string TextOf(std::string_view key) {
 
 void ShowOffer(Dialogs& dialogs, const std::string& name) {
     dialogs.ShowInternalAds({.copyOf = Resources::Load<Template>("Prefabs/Dialogs/" + name)}, {});
+}
+
+// As the shop's button opens it.
+void ShowPurchaseWindow(Dialogs& dialogs) {
+    if (auto* shop = Scenes::FindFirst<ShopDialogManager>())
+        dialogs.ShowIAPDialog(*shop);
 }
 
 void ShowTerms(Dialogs&) {
@@ -120,7 +127,7 @@ constexpr CatalogEntry ENTRIES[] = {
     {"ShopPowers", [](Dialogs& dialogs) { dialogs.OpenPowerShopWithParam(true); }, 0.6},
     {"ShopSkins", [](Dialogs& dialogs) { dialogs.OpenShopWithParam(true); }, 0.6},
     {"ItemDetails", ShowDetails},
-    {"PurchaseWindow", [](Dialogs& dialogs) { dialogs.ShowIAPDialog(); }},
+    {"PurchaseWindow", ShowPurchaseWindow, 0, SceneHas<ShopDialogManager>},
     {"ItemObtained", ShowReward, 0, SceneHas<ShopItemObtainDialog>},
     {"Arcade", [](Dialogs& dialogs) { dialogs.OpenInfiniteModeDialog(); }},
     {"ArcadeOptions", [](Dialogs& dialogs) { dialogs.CreateAndShowArcadeOptions(); }},

@@ -77,9 +77,9 @@ void MainMenuUI::OnStart() {
     AudioManager::PlayMusic("MainMenu");
     ChooseLandingScreen();
     NotificationHelper::HandleNotifAnalytics();
+    LeaderBoardsCore::MitigateLBCloudBugIfNeeded();
     MoveBelowNotch(mMainMenu_Panel_AffectedByNotch);
     SetUpWebButton();
-    LeaderBoardsCore::MitigateLBCloudBugIfNeeded();
 }
 
 void MainMenuUI::ChooseLandingScreen() {

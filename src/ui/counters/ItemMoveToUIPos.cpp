@@ -37,7 +37,7 @@ void ItemMoveToUIPos::Describe(Fields& fields) {
     OPERATION(SelfDestroy);
 }
 
-UiRect& ItemMoveToUIPos::GetRect() const {
+UiRect& ItemMoveToUIPos::RectTransform() const {
     return UiRect::Of(GetObject());
 }
 

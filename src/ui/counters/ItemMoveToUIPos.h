@@ -20,7 +20,7 @@ class EasyEffectScale;
 /// A reward's icon, which flies in an arc to its counter, fades there and sets the counters counting.
 class ItemMoveToUIPos : public Component {
 public:
-    UiRect& GetRect() const;
+    UiRect& RectTransform() const;
     std::shared_ptr<Sprite> Icon() const;
     void SetIcon(std::shared_ptr<Sprite> icon);
 

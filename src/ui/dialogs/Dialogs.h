@@ -7,6 +7,7 @@
 #include "core/items/GameItem.h"
 #include "core/userdata/UserDataFwd.h"
 #include "engine/scene/SceneObject.h"
+#include "services/store/PurchaseListener.h"
 #include "ui/dialogs/DialogSource.h"
 
 class CurrencyPanel;
@@ -69,8 +70,12 @@ public:
     void RefreshShopDialog();
     void ShowItemDetailDialog(const std::shared_ptr<ShopItem>& item, Action onBuyDoneCallback);
 
-    // The store. To hear how a purchase ends, see `PurchaseListener::SetPurchaseListenerOneShot`.
-    void ShowIAPDialog();
+    /// The store's own window. `oneShotListener` hears how the purchase that the player starts there ends.
+    template <class Listener>
+    void ShowIAPDialog(Listener& oneShotListener) {
+        PurchaseListener::Instance().SetPurchaseListenerOneShot(oneShotListener);
+        ShowPurchaseWindow();
+    }
     void HideIAPDialog();
     TransactionPanel* CreateAndShowIAPTransactionDialog();
 
@@ -115,6 +120,7 @@ private:
     }
 
     SceneObject* Obtain(const DialogSource& source, SceneObjectFate fate);
+    void ShowPurchaseWindow();
     Dialog* CreateAndShow(const DialogSource& source, SceneObjectFate fate = SceneObjectFate::AsFlagged);
 
     // Both in the order of opening.

@@ -31,7 +31,7 @@ void Dialogs::ShowItemDetailDialog(const std::shared_ptr<ShopItem>& item, Action
         mShopDialog->ShowItem(item, std::move(onBuyDoneCallback), true);
 }
 
-void Dialogs::ShowIAPDialog() {
+void Dialogs::ShowPurchaseWindow() {
     if (mIAPDialog)
         mIAPDialog->Show();
 }

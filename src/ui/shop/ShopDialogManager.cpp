@@ -272,9 +272,8 @@ bool ShopDialogManager::IsAnnouncing() const {
 }
 
 void ShopDialogManager::ShowPurchaseWindow() {
-    PurchaseListener::Instance().SetPurchaseListenerOneShot(*this);
     if (Dialogs::sInstance)
-        Dialogs::sInstance->ShowIAPDialog();
+        Dialogs::sInstance->ShowIAPDialog(*this);
 }
 
 void ShopDialogManager::OnItemPurchased(bool purchased, std::string_view) {
