@@ -37,9 +37,26 @@ TEST_F(Analytics, ValuesTakeTheirAgreedForms) {
                     "interstitialMissedRetry reason=none mode=arcade"));
 
     AddUserProperty("age", 30, false);
-    const BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
+    BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
     EXPECT_EQ(stored.Get("inAppPurchase"), "True");
     EXPECT_FALSE(stored.Get("age"));
+}
+
+TEST_F(Analytics, ANumberIsStoredOnlyWhereTheSaveHoldsAnotherOne) {
+    mGame.LoadScene("Levels");
+    BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
+    // What the save holds before 3 is offered, and what it holds after.
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{nullptr, "3"}, {"3", "3"}, {"03", "03"}, {" 3 ", " 3 "}, {"4", "3"}, {"three", "3"}, {"", "3"}};
+    for (const auto& [before, after] : cases) {
+        stored = BinaryDictionary();
+        if (before)
+            stored.Set("age", before);
+        AddUserProperty("age", 3, true);
+        EXPECT_EQ(stored.Get("age"), after) << (before ? before : "nothing");
+    }
 }
 
 TEST_F(Analytics, PlayingALevelIsReported) {

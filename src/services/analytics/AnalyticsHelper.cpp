@@ -60,8 +60,22 @@ void AddUserProperty(const std::string& property, std::string_view value, bool a
         save->UserProperties().Set(property, std::string(value));
 }
 
+// The same number written otherwise ("03", " 3") is left as it is stored.
 void AddUserProperty(const std::string& property, int64_t value, bool addToUserData) {
-    AddUserProperty(property, std::to_string(value), addToUserData);
+    UserData_Global* save = addToUserData ? GameManager::GetUserdata() : nullptr;
+    if (!save)
+        return;
+    const std::optional<std::string> stored = save->UserProperties().Get(property);
+    if (stored) {
+        std::string_view text = *stored;
+        text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+        text.remove_suffix(text.size() - std::min(text.find_last_not_of(" \t") + 1, text.size()));
+        int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc{} && end == text.data() + text.size() && !text.empty() && number == value)
+            return;
+    }
+    save->UserProperties().Set(property, std::to_string(value));
 }
 
 void AddUserProperty(const std::string& property, std::chrono::sys_seconds value, bool addToUserData) {

@@ -25,7 +25,7 @@ inline constexpr const char* ENERGY_SWITCH_KEY = "JHG2JTasd_666";
 /// Whether levels cost energy. It is read once, and holds for the run.
 bool IsEnergyEnabled();
 void ForgetEnergySwitch();  ///< The next `IsEnergyEnabled` reads it again, as at the start of the process.
-int GetAppVersionInt();  ///< 2.10.3 is 21003.
+int GetAppVersionInt();     ///< 2.10.3 is 21003.
 
 // User properties are kept in the player's save, and only with `addToUserData`.
 void AddUserProperty(const std::string& property, std::string_view value, bool addToUserData);
