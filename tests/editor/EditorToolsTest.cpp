@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/map/EditorEnviroItem.h"
+#include "editor/multi/EditorMultiEditor.h"
 #include "editor/screen/EditorUI.h"
 #include "editor/spikes/EditorSpikesEditor.h"
 #include "editor/spikes/SpikeTimeline.h"
@@ -267,6 +268,20 @@ TEST_F(EditorTools, EveryChangeOfOperationCancelsTheLast) {
     mGame.Press(Key::Return);
     EXPECT_THAT(FirstRow(), testing::StartsWith("T . . T Z"));
     EXPECT_THAT(LinksFrom(3), IsEmpty());
+}
+
+TEST_F(EditorTools, ChoosingToLinkAgainShowsTheSelectionsLinksAgain) {
+    using Operation = EditorMultiEditor::EOPERATION_MDOE;
+    Open({"Ta Za Za S E"});
+    SelectBox({1, 0, 0}, {1, 0, 0});
+    EditorMultiEditor& tool = *EditorMultiEditor::sInstance;
+    const SceneObject& marker = *At(1).mLinkAnchor_Reference;
+    tool.ChangeOperationMode(Operation::eLInkTo);
+    EXPECT_TRUE(marker.IsActive());
+    Map().UpdateMapLinksVisbility();  // as an edit elsewhere does, with the map's view off
+    EXPECT_FALSE(marker.IsActive());
+    tool.ChangeOperationMode(Operation::eLInkTo);
+    EXPECT_TRUE(marker.IsActive());
 }
 
 TEST_F(EditorTools, SelectedSpikesAreLinkedAndSetTogether) {
