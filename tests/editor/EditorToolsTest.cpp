@@ -246,6 +246,19 @@ TEST_F(EditorTools, AMoveCarriesLinksLooksAndRoles) {
     EXPECT_EQ(Map().mCollectibles.size(), 1);
 }
 
+TEST_F(EditorTools, AGroupTurnsAboutItsTruncatedMiddleAndItsArrowsKeepTheirWay) {
+    Open({"S . . ^ 0", ". . . . E"});
+    SelectBox({3, 0, 1}, {4, 0, 1});
+    mGame.Press(Key::M);
+    Tap("GroupRight");
+    mGame.Press(Key::Return);
+    const auto filled = [](Int3 pos) { return Map().GetCell(pos)->mHaveCell; };
+    EXPECT_TRUE(filled({3, 0, 1}));
+    EXPECT_TRUE(filled({3, 0, 0}));
+    EXPECT_FALSE(filled({4, 0, 1}));
+    EXPECT_EQ(At(3, 1).GetProperty<DirectionalBumperPropertyData>()->mDirection, GridDirection::forward);
+}
+
 TEST_F(EditorTools, EveryChangeOfOperationCancelsTheLast) {
     Open({"Ta Za . . . S E"});
     const std::string before = FirstRow();
