@@ -335,6 +335,23 @@ TEST_F(EditorTools, TimelineRowsAreLetteredAndGoWithTheirCells) {
     EXPECT_EQ(letters(), "A");
 }
 
+TEST_F(EditorTools, TimelineRowsPastTheLastPrintableLetterStillTakeLettersOfTheirOwn) {
+    constexpr int ROWS = 63;  // 'A' to '~' is 62
+    std::string row;
+    for (int x = 0; x < ROWS; ++x)
+        row += "X ";
+    Open({row + "S E"});
+    Tap("TimingTab");
+    for (int x = 0; x < ROWS; ++x) {
+        At(x).Select();
+        mGame.Frames();
+    }
+    std::set<char> letters;
+    for (const auto& each : EditorSpikesEditor::sInstance->Rows())
+        letters.insert(each.mRefChar);
+    EXPECT_EQ(letters.size(), ROWS);
+}
+
 TEST(SpikeTimeline, MarksTheDelayAndTheFirstWholeRound) {
     using Band = SpikeTimeline::Band;
     const struct {
