@@ -42,7 +42,7 @@ TEST_F(Analytics, ValuesTakeTheirAgreedForms) {
     EXPECT_FALSE(stored.Get("age"));
 }
 
-TEST_F(Analytics, ANumberIsStoredOnlyWhereTheSaveHoldsAnotherOne) {
+TEST_F(Analytics, ANumberOrAMomentIsStoredOnlyWhereTheSaveHoldsAnother) {
     mGame.LoadScene("Levels");
     BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
     // What the save holds before 3 is offered, and what it holds after.
@@ -56,6 +56,14 @@ TEST_F(Analytics, ANumberIsStoredOnlyWhereTheSaveHoldsAnotherOne) {
             stored.Set("age", before);
         AddUserProperty("age", 3, true);
         EXPECT_EQ(stored.Get("age"), after) << (before ? before : "nothing");
+    }
+
+    const auto moment = std::chrono::sys_days{std::chrono::March / 4 / 2025} + std::chrono::hours(10);
+    for (const auto& [before, after] : {std::pair(" 03/04/2025 10:00:00 ", " 03/04/2025 10:00:00 "),
+                                        {"03/04/2025 10:00:01", "03/04/2025 10:00:00"}}) {
+        stored.Set("seen", before);
+        AddUserProperty("seen", std::chrono::time_point_cast<std::chrono::seconds>(moment), true);
+        EXPECT_EQ(stored.Get("seen"), after) << before;
     }
 }
 
