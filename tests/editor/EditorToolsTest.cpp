@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/map/EditorEnviroItem.h"
+#include "editor/multi/EditorMultiEditor.h"
 #include "editor/screen/EditorUI.h"
 #include "editor/spikes/EditorSpikesEditor.h"
 #include "editor/spikes/SpikeTimeline.h"
@@ -245,6 +246,19 @@ TEST_F(EditorTools, AMoveCarriesLinksLooksAndRoles) {
     EXPECT_EQ(Map().mCollectibles.size(), 1);
 }
 
+TEST_F(EditorTools, AGroupTurnsAboutItsTruncatedMiddleAndItsArrowsKeepTheirWay) {
+    Open({"S . . ^ 0", ". . . . E"});
+    SelectBox({3, 0, 1}, {4, 0, 1});
+    mGame.Press(Key::M);
+    Tap("GroupRight");
+    mGame.Press(Key::Return);
+    const auto filled = [](Int3 pos) { return Map().GetCell(pos)->mHaveCell; };
+    EXPECT_TRUE(filled({3, 0, 1}));
+    EXPECT_TRUE(filled({3, 0, 0}));
+    EXPECT_FALSE(filled({4, 0, 1}));
+    EXPECT_EQ(At(3, 1).GetProperty<DirectionalBumperPropertyData>()->mDirection, GridDirection::forward);
+}
+
 TEST_F(EditorTools, EveryChangeOfOperationCancelsTheLast) {
     Open({"Ta Za . . . S E"});
     const std::string before = FirstRow();
@@ -267,6 +281,20 @@ TEST_F(EditorTools, EveryChangeOfOperationCancelsTheLast) {
     mGame.Press(Key::Return);
     EXPECT_THAT(FirstRow(), testing::StartsWith("T . . T Z"));
     EXPECT_THAT(LinksFrom(3), IsEmpty());
+}
+
+TEST_F(EditorTools, ChoosingToLinkAgainShowsTheSelectionsLinksAgain) {
+    using Operation = EditorMultiEditor::EOPERATION_MDOE;
+    Open({"Ta Za Za S E"});
+    SelectBox({1, 0, 0}, {1, 0, 0});
+    EditorMultiEditor& tool = *EditorMultiEditor::sInstance;
+    const SceneObject& marker = *At(1).mLinkAnchor_Reference;
+    tool.ChangeOperationMode(Operation::eLInkTo);
+    EXPECT_TRUE(marker.IsActive());
+    Map().UpdateMapLinksVisbility();  // as an edit elsewhere does, with the map's view off
+    EXPECT_FALSE(marker.IsActive());
+    tool.ChangeOperationMode(Operation::eLInkTo);
+    EXPECT_TRUE(marker.IsActive());
 }
 
 TEST_F(EditorTools, SelectedSpikesAreLinkedAndSetTogether) {
@@ -305,6 +333,23 @@ TEST_F(EditorTools, TimelineRowsAreLetteredAndGoWithTheirCells) {
     Open({"X S E"});
     Click(0);
     EXPECT_EQ(letters(), "A");
+}
+
+TEST_F(EditorTools, TimelineRowsPastTheLastPrintableLetterStillTakeLettersOfTheirOwn) {
+    constexpr int ROWS = 63;  // 'A' to '~' is 62
+    std::string row;
+    for (int x = 0; x < ROWS; ++x)
+        row += "X ";
+    Open({row + "S E"});
+    Tap("TimingTab");
+    for (int x = 0; x < ROWS; ++x) {
+        At(x).Select();
+        mGame.Frames();
+    }
+    std::set<char> letters;
+    for (const auto& each : EditorSpikesEditor::sInstance->Rows())
+        letters.insert(each.mRefChar);
+    EXPECT_EQ(letters.size(), ROWS);
 }
 
 TEST(SpikeTimeline, MarksTheDelayAndTheFirstWholeRound) {

@@ -37,9 +37,34 @@ TEST_F(Analytics, ValuesTakeTheirAgreedForms) {
                     "interstitialMissedRetry reason=none mode=arcade"));
 
     AddUserProperty("age", 30, false);
-    const BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
+    BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
     EXPECT_EQ(stored.Get("inAppPurchase"), "True");
     EXPECT_FALSE(stored.Get("age"));
+}
+
+TEST_F(Analytics, ANumberOrAMomentIsStoredOnlyWhereTheSaveHoldsAnother) {
+    mGame.LoadScene("Levels");
+    BinaryDictionary& stored = GameManager::GetUserdata()->UserProperties();
+    // What the save holds before 3 is offered, and what it holds after.
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{nullptr, "3"}, {"3", "3"}, {"03", "03"}, {" 3 ", " 3 "}, {"4", "3"}, {"three", "3"}, {"", "3"}};
+    for (const auto& [before, after] : cases) {
+        stored = BinaryDictionary();
+        if (before)
+            stored.Set("age", before);
+        AddUserProperty("age", 3, true);
+        EXPECT_EQ(stored.Get("age"), after) << (before ? before : "nothing");
+    }
+
+    const auto moment = std::chrono::sys_days{std::chrono::March / 4 / 2025} + std::chrono::hours(10);
+    for (const auto& [before, after] : {std::pair(" 03/04/2025 10:00:00 ", " 03/04/2025 10:00:00 "),
+                                        {"03/04/2025 10:00:01", "03/04/2025 10:00:00"}}) {
+        stored.Set("seen", before);
+        AddUserProperty("seen", std::chrono::time_point_cast<std::chrono::seconds>(moment), true);
+        EXPECT_EQ(stored.Get("seen"), after) << before;
+    }
 }
 
 TEST_F(Analytics, PlayingALevelIsReported) {

@@ -47,6 +47,9 @@ void RemoveLink(std::vector<SwitchLinkData>& links, int id) {
 }  // namespace
 
 void EditorMultiEditor::ChangeOperationMode(Operation eMode) {
+    // Linking again brings back the selection's links, which another edit may have replaced with the map's view.
+    if (eMode == mCurrentOperationMode && eMode == Operation::eLInkTo)
+        UpdateSelectionListLinkVisibility();
     if (eMode == mCurrentOperationMode || !mContainerObjCopyMove)
         return;
     const bool carriesOffset = Displaces(eMode) && Displaces(mCurrentOperationMode) && !mFloating.empty();

@@ -110,8 +110,9 @@ void EditorSpikesEditor::AddRow(EditorCell& cell) {
     SceneObject* row = mSpikeDisplay ? mSpikeDisplay->Instantiate(mRowList) : nullptr;
     if (!row)
         return;
-    const char last = mListSPikesCellEditor.empty() ? '~' : mListSPikesCellEditor.back().mRefChar;
-    const char letter = last == '~' ? 'A' : static_cast<char>(last + 1);
+    // After the highest letter in use, so that a removed row's letter is not given again while later ones stand.
+    const auto highest = std::ranges::max_element(mListSPikesCellEditor, {}, &SelectionItem::mRefChar);
+    const char letter = highest == mListSPikesCellEditor.end() ? 'A' : static_cast<char>(highest->mRefChar + 1);
     mListSPikesCellEditor.push_back({row, Editing::Part<UiRect>(*row, "PanelDisplaySpikeState"), &cell, letter});
 
     SetShown(cell.mEditorTag, true);

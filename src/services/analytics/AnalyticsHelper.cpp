@@ -54,18 +54,51 @@ int GetAppVersionInt() {
     return static_cast<int>(version);
 }
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+/// The save to write to, or none when the property is only offered.
+UserData_Global* SaveFor(bool addToUserData) {
+    return addToUserData ? GameManager::GetUserdata() : nullptr;
+}
+
+}  // namespace
+
 void AddUserProperty(const std::string& property, std::string_view value, bool addToUserData) {
-    if (UserData_Global* save = addToUserData ? GameManager::GetUserdata() : nullptr)
+    if (UserData_Global* save = SaveFor(addToUserData))
         save->UserProperties().Set(property, std::string(value));
 }
 
+// The same number written otherwise ("03", " 3") is left as it is stored.
 void AddUserProperty(const std::string& property, int64_t value, bool addToUserData) {
-    AddUserProperty(property, std::to_string(value), addToUserData);
+    UserData_Global* save = SaveFor(addToUserData);
+    if (!save)
+        return;
+    if (const std::optional<std::string> stored = save->UserProperties().Get(property)) {
+        const std::string_view text = Trimmed(*stored);
+        int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (!text.empty() && error == std::errc{} && end == text.data() + text.size() && number == value)
+            return;
+    }
+    save->UserProperties().Set(property, std::to_string(value));
 }
 
+// The same moment with blanks around it is left as it is stored.
 void AddUserProperty(const std::string& property, std::chrono::sys_seconds value, bool addToUserData) {
+    UserData_Global* save = SaveFor(addToUserData);
+    if (!save)
+        return;
     const std::tm calendar = fmt::gmtime(std::chrono::system_clock::to_time_t(value));
-    AddUserProperty(property, fmt::format("{:%m/%d/%Y %H:%M:%S}", calendar), addToUserData);
+    const std::string text = fmt::format("{:%m/%d/%Y %H:%M:%S}", calendar);
+    if (const std::optional<std::string> stored = save->UserProperties().Get(property);
+        !stored || Trimmed(*stored) != text)
+        save->UserProperties().Set(property, text);
 }
 
 }  // namespace AnalyticsHelper
