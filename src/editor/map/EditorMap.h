@@ -118,6 +118,7 @@ public:
     int mMinMove = -1;
     float mWeight = 0;
     float mMaxWeight = -1;
+    std::string mIntendedRun;  ///< Not edited here, but kept through a save.
 
 private:
     static bool IsUsableSize(Int3 size);
