@@ -118,6 +118,7 @@ public:
     int mMinMove = -1;
     float mWeight = 0;
     float mMaxWeight = -1;
+    std::string mIntendedRun;  ///< Kept as it was loaded: the editor does not change it.
 
 private:
     static bool IsUsableSize(Int3 size);

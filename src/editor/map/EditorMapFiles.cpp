@@ -79,6 +79,7 @@ void EditorMap::Build(const LevelData& level) {
     mMinMove = level.mMinMove;
     mWeight = level.mWeight;
     mMaxWeight = level.mMaxWeight;
+    mIntendedRun = level.mIntendedRun;
 
     for (const CellData& record : level.Cells())
         GetCell(record.mPos)->Init(record);
@@ -113,6 +114,7 @@ LevelData EditorMap::ToData() const {
     level.mMinMove = mMinMove;
     level.mWeight = mWeight;
     level.mMaxWeight = mMaxWeight;
+    level.mIntendedRun = mIntendedRun;
     if (std::vector<CellData> cells = GetCellDataList(); !cells.empty())
         level.mCellDatas = std::move(cells);
     if (!mCollectibles.empty())

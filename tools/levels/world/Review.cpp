@@ -55,6 +55,7 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
     Faults faults;
     std::vector<std::pair<std::string, Likeness>> earlier;
     std::vector<std::pair<std::string, Likeness>> earlierStories;  // By their footprints.
+    std::vector<std::pair<std::string, Likeness>> earlierPooled;   // The arcade's, by their footprints.
     for (const Shelf& shelf : shelves)
         for (const std::string& path : shelf.paths) {
             const LevelData level = ReadLevel(path);
@@ -67,14 +68,15 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
                     faults.push_back(path + ": it is too much like " + otherPath);
             earlier.emplace_back(path, likeness);
 
-            if (shelf.IsArcade())
-                continue;
+            // Story levels are compared with story levels, and the arcade's with one another: a pool level may
+            // stand where a story level does, since the arcade turns it anyway and draws it among strangers.
+            auto& earlierFootprints = shelf.IsArcade() ? earlierPooled : earlierStories;
             const Likeness footprint(level, Likeness::By::Footprint);
-            for (const auto& [otherPath, other] : earlierStories)
+            for (const auto& [otherPath, other] : earlierFootprints)
                 if (const float shared = footprint.To(other); shared >= Likeness::SAME_FOOTPRINT)
                     faults.push_back(
                         fmt::format("{}: it stands on {:.0f} % of the cubes of {}", path, shared * 100, otherPath));
-            earlierStories.emplace_back(path, footprint);
+            earlierFootprints.emplace_back(path, footprint);
         }
     return faults;
 }
