@@ -34,7 +34,9 @@ bool IsShippedDocument(const std::string& url) {
     const std::filesystem::path& shipped = ThePlatform().shippedDocuments;
     if (!url.starts_with(FILE_SCHEME) || shipped.empty())
         return false;
-    const std::optional<std::string> path = PercentDecoded(std::string_view(url).substr(FILE_SCHEME.size()));
+    // A fragment picks a place in the document, and is no part of its path.
+    const std::string_view address = std::string_view(url).substr(FILE_SCHEME.size());
+    const std::optional<std::string> path = PercentDecoded(address.substr(0, address.find('#')));
     if (!path || path->find('\0') != std::string::npos)
         return false;
     // The real path, links resolved, so that neither ".." nor a link can lead out of the folder.

@@ -10,7 +10,8 @@ public:
     virtual ~Links() = default;
 
     /// False when nothing was opened: as for any address that does not start with "https://", "http://" or "mailto:",
-    /// unless it is the "file://" address of a file in or below the platform's `shippedDocuments`.
+    /// unless it is the "file://" address of a file in or below the platform's `shippedDocuments`, with or without a
+    /// "#" and a place in it.
     bool Open(const std::string& url);
 
     const std::vector<std::string>& Opened() const { return mOpened; }

@@ -47,6 +47,8 @@ TEST_F(ShippedDocuments, AreOpenedAndNothingBesideThem) {
         bool opens;
     } cases[] = {
         {FileAddress(mRoot / "legal/TOS.html"), true},
+        {FileAddress(mRoot / "legal/TOS.html") + "#fr", true},
+        {FileAddress(mRoot / "secret.txt") + "#../legal/TOS.html", false},
         {FileAddress(mRoot / "legal/fr/TOS.html"), true},
         {FileAddress(mRoot / "legal"), false},  // a folder
         {FileAddress(mRoot / "legal/missing.html"), false},

@@ -6,6 +6,7 @@
 #include "platform/games/GamesService.h"
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 #include "support/DialogTest.h"
+#include "support/TempFolder.h"
 #include "ui/consent/AgeSelectionDialog.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/localization/LocalizationManager.h"
@@ -89,16 +90,16 @@ TEST_F(PrivacyFlow, WithAnAgeStoredTheTermsAreTheOnlyStep) {
     EXPECT_EQ(Shown(), Names());
 }
 
-TEST_F(PrivacyFlow, WithoutTheMakersSiteTheTermsOpenTheGamesOwnCopyInThePlayersLanguage) {
-    const struct {
-        const char* language;
-        const char* folder;
-    } cases[] = {{"EN", ""}, {"FR", "fr/"}, {"IN", "id/"}, {"RU", "ru/"}};
-    for (const auto& [language, folder] : cases) {
+TEST_F(PrivacyFlow, WithoutTheMakersSiteTheTermsOpenTheGamesOwnCopyAtThePlayersLanguage) {
+    const std::string shipped = FileAddress(ThePlatform().shippedDocuments / "legal.html");
+    const std::string texts = ReadFile(ThePlatform().shippedDocuments / "legal.html");
+    for (const char* language : {"EN", "FR", "NL", "DE", "ES", "IN", "RU", "PT"}) {
         LocalizationManager::ChangeLanguage(language, true);
-        const std::string expected = FileAddress(ThePlatform().shippedDocuments / folder);
-        EXPECT_EQ(Consent::GetTosUrl(), expected + "TOS.html") << language;
-        EXPECT_EQ(Consent::GetPrivacyPolicyUrl(), expected + "privacy.html") << language;
+        const std::string code(LocalizationManager::GetSelectedLanguage().mSystemLanguage);
+        EXPECT_EQ(Consent::GetTosUrl(), shipped + "#terms-" + code) << language;
+        EXPECT_EQ(Consent::GetPrivacyPolicyUrl(), shipped + "#privacy-" + code) << language;
+        for (const char* part : {"terms-", "privacy-"})
+            EXPECT_NE(texts.find("<section id=\"" + std::string(part) + code + "\""), texts.npos) << part << code;
         EXPECT_TRUE(Links().Open(Consent::GetTosUrl())) << language;
     }
     LocalizationManager::ChangeLanguage("EN", true);

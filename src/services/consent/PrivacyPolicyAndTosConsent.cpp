@@ -1,5 +1,7 @@
 #include "services/consent/PrivacyPolicyAndTosConsent.h"
 
+#include <fmt/format.h>
+
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "services/ads/AdsManager.h"
@@ -14,19 +16,19 @@ constexpr int AGE_OF_CONSENT = 16;
 
 constexpr const char* LEGAL_FOLDER = "/legal/";
 
-/// On the maker's site when it has one; otherwise the copy that comes with the game, in the player's language when
-/// there is one.
-std::string OnMakerSite(const char* name) {
+constexpr const char* SHIPPED_TEXTS = "legal.html";  // both, a section for each language
+
+/// On the maker's site when it has one; otherwise the copy that comes with the game, opened at its section in the
+/// player's language.
+std::string OnMakerSite(const char* name, const char* section) {
     const std::string site = ThePlatform().configuration.Text("makerSite");
     if (!site.empty())
         return site + LEGAL_FOLDER + name;
-    const std::filesystem::path& shipped = ThePlatform().shippedDocuments;
-    const std::string language(LocalizationManager::GetSelectedLanguage().mSystemLanguage);
-    for (const std::filesystem::path& file : {shipped / language / name, shipped / name}) {
-        if (std::error_code error; std::filesystem::is_regular_file(file, error))
-            return FileAddress(file);
-    }
-    return {};
+    const std::filesystem::path file = ThePlatform().shippedDocuments / SHIPPED_TEXTS;
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
+        return {};
+    return fmt::format("{}#{}-{}", FileAddress(file), section,
+                       LocalizationManager::GetSelectedLanguage().mSystemLanguage);
 }
 
 }  // namespace
@@ -78,11 +80,11 @@ void Accept() {
 }
 
 std::string GetPrivacyPolicyUrl() {
-    return OnMakerSite("privacy.html");
+    return OnMakerSite("privacy.html", "privacy");
 }
 
 std::string GetTosUrl() {
-    return OnMakerSite("TOS.html");
+    return OnMakerSite("TOS.html", "terms");
 }
 
 }  // namespace PrivacyPolicyAndTosConsent
