@@ -126,6 +126,32 @@ TEST(LevelMeasures, ChecksDecorationAndTheIntendedRun) {
     EXPECT_THAT(FaultsOfDesign({"S 0 E"}, "rd"), UnorderedElementsAre("its intended run does not win"));
 }
 
+TEST(LevelMeasures, AsksARegionToBreatheAndToEndOnItsHardest) {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    const struct {
+        std::vector<double> efforts;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {{}, {}},
+        {{5}, {}},
+        // Four rises in a row, a dip, four more: a sawtooth.
+        {{1, 2, 3, 4, 5, 3, 6, 7, 8, 9}, {}},
+        // Five rises in a row, wherever they lie; a level as hard as the one before is no rise.
+        {{1, 2, 3, 4, 5, 6}, {"R: levels 1 to 6 climb without a dip"}},
+        {{9, 1, 2, 3, 4, 5, 10}, {"R: levels 2 to 7 climb without a dip"}},
+        {{1, 2, 3, 3, 4, 5, 6}, {}},
+        // The hardest in the last third: of 6 levels, the 5th or the 6th; of 10, from the 7th; a level that never
+        // settles is the hardest.
+        {{1, 2, 9, 3, 4, 5}, {"R: its hardest level is 3 of 6, before the last third"}},
+        {{1, 2, 3, 1, 9, 2}, {}},
+        {{1, 2, 1, 2, 3, 1, 9, 1, 2, 3}, {}},
+        {{1, 2, 1, 2, 3, 9, 1, 2, 3, 4}, {"R: its hardest level is 6 of 10, before the last third"}},
+        {{1, NEVER, 1, 2, 3, 4}, {"R: its hardest level is 2 of 6, before the last third"}},
+    };
+    for (const auto& [efforts, faults] : cases)
+        EXPECT_EQ(FaultsOfCurve("R", efforts), faults) << testing::PrintToString(efforts);
+}
+
 TEST(LevelMeasures, FindsAFootprintUnderOtherCells) {
     const Likeness ring(LevelSketch({"0 0 0 E", "0 . . 0", "S 0 0 0"}).mData, Likeness::By::Footprint);
     // The same cubes mirrored, in a wider grid and with other cells.

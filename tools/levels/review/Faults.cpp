@@ -107,6 +107,25 @@ Faults FaultsOfDesign(const Solution& solution, const LevelData& level) {
     return faults;
 }
 
+Faults FaultsOfCurve(std::string_view region, const std::vector<double>& efforts) {
+    Faults faults;
+    const int levels = static_cast<int>(efforts.size());
+    for (int first = 0, level = 1; level <= levels; ++level)
+        if (level == levels || efforts[level] <= efforts[level - 1]) {
+            if (level - 1 - first > MOST_RISES_IN_A_ROW)
+                faults.push_back(fmt::format("{}: levels {} to {} climb without a dip", region, first + 1, level));
+            first = level;
+        }
+    if (levels > 0) {
+        const int hardest = static_cast<int>(std::ranges::max_element(efforts) - efforts.begin()) + 1;
+        const int lastThird = levels - (levels + 2) / 3 + 1;
+        if (hardest < lastThird)
+            faults.push_back(fmt::format("{}: its hardest level is {} of {}, before the last third", region, hardest,
+                                         levels));
+    }
+    return faults;
+}
+
 std::vector<LevelData> OrientationsOf(const LevelData& level) {
     constexpr int TURNS = 4;
     std::vector<LevelData> orientations;

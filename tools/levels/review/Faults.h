@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Solution;
@@ -20,6 +21,12 @@ std::vector<LevelData> OrientationsOf(const LevelData& level);
 /// What keeps a level from asking what its designer meant: special cells that decide nothing, and a shortest run
 /// that skips most of its intended run.
 Faults FaultsOfDesign(const Solution& solution, const LevelData& level);
+
+/// What keeps a region's levels from growing in effort: a climb of more than `MOST_RISES_IN_A_ROW` levels each harder
+/// than the one before, with no easier level to breathe, or its hardest level before the last third. The effort of a
+/// level is the random player's expected swipes, infinite where they never settle; the first level is number 1.
+inline constexpr int MOST_RISES_IN_A_ROW = 4;
+Faults FaultsOfCurve(std::string_view region, const std::vector<double>& efforts);
 
 /// The largest share of their cubes that two levels have in common, however one is turned, mirrored or nudged. By
 /// their footprints, only the places count, and each orientation is moved into the corner of its grid first.

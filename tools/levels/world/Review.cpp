@@ -36,6 +36,16 @@ struct Spread {
     std::vector<int> values;
 };
 
+/// The random player's expected swipes, infinite where they never settle; a level that cannot be played counts as
+/// none, its own fault being reported already.
+double EffortOf(const LevelData& level) {
+    try {
+        return Measures::ExpectedSwipes(Solution(level).mGraph).value_or(std::numeric_limits<double>::infinity());
+    } catch (const LevelFileError&) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 Faults FaultsOf(const LevelData& level, bool willBeTurned) {
@@ -56,9 +66,12 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
     std::vector<std::pair<std::string, Likeness>> earlier;
     std::vector<std::pair<std::string, Likeness>> earlierStories;  // By their footprints.
     std::vector<std::pair<std::string, Likeness>> earlierPooled;   // The arcade's, by their footprints.
-    for (const Shelf& shelf : shelves)
+    for (const Shelf& shelf : shelves) {
+        std::vector<double> efforts;
         for (const std::string& path : shelf.paths) {
             const LevelData level = ReadLevel(path);
+            if (!shelf.IsArcade())
+                efforts.push_back(EffortOf(level));
             for (const std::string& fault : FaultsOf(level, shelf.IsArcade()))
                 faults.push_back(path + ": " + fault);
 
@@ -78,6 +91,8 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
                         fmt::format("{}: it stands on {:.0f} % of the cubes of {}", path, shared * 100, otherPath));
             earlierFootprints.emplace_back(path, footprint);
         }
+        std::ranges::copy(FaultsOfCurve(shelf.folder, efforts), std::back_inserter(faults));
+    }
     return faults;
 }
 
