@@ -124,6 +124,13 @@ TEST(LevelMeasures, ChecksDecorationAndTheIntendedRun) {
                 UnorderedElementsAre("a shortest run skips 3 of the 3 cubes of its intended run"));
     EXPECT_THAT(FaultsOfDesign({"S 0 E"}, ""), UnorderedElementsAre("it has no intended run"));
     EXPECT_THAT(FaultsOfDesign({"S 0 E"}, "rd"), UnorderedElementsAre("its intended run does not win"));
+
+    // A star beside the way, fetched by a step in and a step back; and one a single move off the way.
+    EXPECT_THAT(FaultsOfDesign({". * .", "S 0 E"}, "R"),
+                UnorderedElementsAre("its star is fetched by a loop from (1, 0, 0)"));
+    EXPECT_THAT(FaultsOfDesign({". * E", "S 0 0"}, "Ru"), UnorderedElementsAre("its star costs a single move"));
+    // A star that asks for another way to the exit, two moves longer, is its own.
+    EXPECT_THAT(FaultsOfDesign({"* 0 0 0 0", "0 . . . 0", "0 . . . E", "S 0 0 0 0"}, "RRu"), IsEmpty());
 }
 
 TEST(LevelMeasures, AsksARegionToBreatheAndToEndOnItsHardest) {

@@ -40,6 +40,26 @@ int CountShared(const std::vector<int>& first, const std::vector<int>& second, i
         std::ranges::count_if(first, [&](int mark) { return std::ranges::binary_search(second, mark + nudge); }));
 }
 
+/// Where the best run leaves a place and comes back to it with nothing changed but the star caught: a star fetched by
+/// a detour that the way to the exit could simply leave out.
+std::optional<Int3> StartOfAStarLoop(const Solution& solution) {
+    const PlayGraph& graph = solution.mGraph;
+    const uint16_t stars = solution.mPuzzle.mStars;
+    std::vector<Situation> path{graph.mNodes[PlayGraph::START].situation};
+    for (const Run::Swipe& swipe : solution.mBestRun.swipes)
+        path.push_back(graph.mNodes[swipe.edge->to].situation);
+    for (size_t from = 0; from < path.size(); ++from)
+        for (size_t back = from + 1; back < path.size(); ++back) {
+            const Situation& left = path[from];
+            const Situation& returned = path[back];
+            if (returned.cube == left.cube && returned.on == left.on &&
+                (returned.pickups & ~stars) == (left.pickups & ~stars) &&
+                (returned.pickups & stars) != (left.pickups & stars))
+                return graph.mPuzzle.mCubes[left.cube].pos;
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Faults FaultsOfView(const LevelData& level) {
@@ -90,6 +110,13 @@ Faults FaultsOfDesign(const Solution& solution, const LevelData& level) {
     for (const Measures::SpecialCell& cell : Measures::WeighSpecialCells(solution))
         if (!cell.Matters())
             faults.push_back(fmt::format("{}{} decides nothing", Text(cell.pos), NamesOf(cell.kinds)));
+
+    if (solution.mPuzzle.mStars != 0) {
+        if (solution.mBestRun.CountedMoves() == solution.mShortestRun.CountedMoves() + 1)
+            faults.push_back("its star costs a single move");
+        if (const auto loop = StartOfAStarLoop(solution))
+            faults.push_back("its star is fetched by a loop from " + Text(*loop));
+    }
 
     if (level.mIntendedRun.empty()) {
         faults.push_back("it has no intended run");
