@@ -129,6 +129,8 @@ TEST(LevelMeasures, ChecksDecorationAndTheIntendedRun) {
     EXPECT_THAT(FaultsOfDesign({". * .", "S 0 E"}, "R"),
                 UnorderedElementsAre("its star is fetched by a loop from (1, 0, 0)"));
     EXPECT_THAT(FaultsOfDesign({". * E", "S 0 0"}, "Ru"), UnorderedElementsAre("its star costs a single move"));
+    // Where a way on from the star ties with the step back, the star is not fetched by a loop.
+    EXPECT_THAT(FaultsOfDesign({". * 0", "S 0 E"}, "R"), IsEmpty());
     // A star that asks for another way to the exit, two moves longer, is its own.
     EXPECT_THAT(FaultsOfDesign({"* 0 0 0 0", "0 . . . 0", "0 . . . E", "S 0 0 0 0"}, "RRu"), IsEmpty());
 }

@@ -1,5 +1,8 @@
 #include "review/Faults.h"
 
+#include <set>
+#include <tuple>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -60,6 +63,56 @@ std::optional<Int3> StartOfAStarLoop(const Solution& solution) {
     return std::nullopt;
 }
 
+/// Whether some run that wins with the star in the fewest moves never comes back, star in hand, to a situation that it
+/// was in before the star. Timers are left out; a search that looks at more than `SEARCHED_SWIPES` swipes gives up,
+/// which counts as none.
+bool HasABestRunWithoutAStarLoop(const Solution& solution) {
+    constexpr int SEARCHED_SWIPES = 200'000;
+    const PlayGraph& graph = solution.mGraph;
+    const uint16_t stars = solution.mPuzzle.mStars;
+    const std::vector<int> fromStart = graph.MovesFromStart();
+    const std::vector<int> toWin = graph.MovesToWin(true);
+    const int best = toWin[PlayGraph::START];
+    using Place = std::tuple<uint64_t, uint16_t, int16_t>;  // A situation, the star left out.
+    const auto placeOf = [&](const Situation& situation) {
+        return Place{situation.on, situation.pickups & ~stars, situation.cube};
+    };
+
+    std::vector<bool> onPath(graph.mNodes.size());
+    std::set<Place> beforeTheStar;
+    int budget = SEARCHED_SWIPES;
+    const auto reaches = [&](const auto& self, int node) -> bool {
+        if (graph.Wins(node, true))
+            return true;
+        for (const PlayGraph::Edge& edge : graph.EdgesOf(node)) {
+            if (--budget < 0)
+                return false;
+            if (onPath[edge.to] || fromStart[node] + edge.countedMoves + toWin[edge.to] != best)
+                continue;
+            const Situation& next = graph.mNodes[edge.to].situation;
+            const bool hasStar = (next.pickups & stars) != 0;
+            const Place place = placeOf(next);
+            if (hasStar && beforeTheStar.contains(place))
+                continue;
+            onPath[edge.to] = true;
+            if (!hasStar)
+                beforeTheStar.insert(place);
+            const bool found = self(self, edge.to);
+            onPath[edge.to] = false;
+            if (!hasStar)
+                beforeTheStar.erase(place);
+            if (found)
+                return true;
+        }
+        return false;
+    };
+    if (best == PlayGraph::NEVER)
+        return false;
+    onPath[PlayGraph::START] = true;
+    beforeTheStar.insert(placeOf(graph.mNodes[PlayGraph::START].situation));
+    return reaches(reaches, PlayGraph::START);
+}
+
 }  // namespace
 
 Faults FaultsOfView(const LevelData& level) {
@@ -114,7 +167,7 @@ Faults FaultsOfDesign(const Solution& solution, const LevelData& level) {
     if (solution.mPuzzle.mStars != 0) {
         if (solution.mBestRun.CountedMoves() == solution.mShortestRun.CountedMoves() + 1)
             faults.push_back("its star costs a single move");
-        if (const auto loop = StartOfAStarLoop(solution))
+        if (const auto loop = StartOfAStarLoop(solution); loop && !HasABestRunWithoutAStarLoop(solution))
             faults.push_back("its star is fetched by a loop from " + Text(*loop));
     }
 
