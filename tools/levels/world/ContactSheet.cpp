@@ -4,6 +4,7 @@
 
 #include "engine/render/Rendering.h"
 #include "support/LevelPlay.h"
+#include "support/WorldLevels.h"
 #include "world/Shelves.h"
 
 namespace {
@@ -23,7 +24,11 @@ Bitmap DrawContactSheet(TestGame& game, const Shelf& shelf) {
     const int rows = (count + COLUMNS - 1) / COLUMNS;
     Bitmap sheet(CONTACT_PICTURE * Int2{COLUMNS, rows}, {255, 255, 255, 255});
     for (int index = 0; index < count; ++index) {
-        StartTestPlay(game, ReadLevel(shelf.paths[index]).ToJson().dump());
+        // A level of the world is entered as the map enters it, so that its picture bears the number a player sees.
+        if (shelf.IsArcade())
+            StartTestPlay(game, ReadLevel(shelf.paths[index]).ToJson().dump());
+        else
+            EnterWorldLevel(game, shelf.folder, index + 1);
         game.Wait(SECONDS_TO_SETTLE);
         Paste(Rendering::Capture().value(), CONTACT_PICTURE * Int2{index % COLUMNS, rows - 1 - index / COLUMNS}, sheet);
     }
