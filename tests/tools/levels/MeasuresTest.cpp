@@ -131,6 +131,9 @@ TEST(LevelMeasures, ChecksDecorationAndTheIntendedRun) {
     EXPECT_THAT(FaultsOfDesign({". * E", "S 0 0"}, "Ru"), UnorderedElementsAre("its star costs a single move"));
     // Where a way on from the star ties with the step back, the star is not fetched by a loop.
     EXPECT_THAT(FaultsOfDesign({". * 0", "S 0 E"}, "R"), IsEmpty());
+    // Only runs in the fewest moves count: one that goes round the top without a loop is longer.
+    EXPECT_THAT(FaultsOfDesign({"0 0 0 0 0 0 0", "0 . . * . . 0", "0 . . 0 . . 0", "S 0 0 0 0 0 E"}, "RRR"),
+                UnorderedElementsAre("its star is fetched by a loop from (3, 0, 0)"));
     // A star that asks for another way to the exit, two moves longer, is its own.
     EXPECT_THAT(FaultsOfDesign({"* 0 0 0 0", "0 . . . 0", "0 . . . E", "S 0 0 0 0"}, "RRu"), IsEmpty());
 }
@@ -156,9 +159,19 @@ TEST(LevelMeasures, AsksARegionToBreatheAndToEndOnItsHardest) {
         {{1, 2, 1, 2, 3, 1, 9, 1, 2, 3}, {}},
         {{1, 2, 1, 2, 3, 9, 1, 2, 3, 4}, {"R: its hardest level is 6 of 10, before the last third"}},
         {{1, NEVER, 1, 2, 3, 4}, {"R: its hardest level is 2 of 6, before the last third"}},
+        // Of two that tie for the hardest, the last counts.
+        {{1, 9, 1, 2, 9, 1}, {}},
     };
     for (const auto& [efforts, faults] : cases)
         EXPECT_EQ(FaultsOfCurve("R", efforts), faults) << testing::PrintToString(efforts);
+}
+
+TEST(LevelMeasures, ASearchForAStarRunWithoutALoopThatRunsOutOfSwipesHasNoAnswer) {
+    const LevelSketch spur{". * 0", "S 0 E"};
+    const Solution solution(spur.mData);
+    ASSERT_TRUE(Measures::StartOfAStarLoop(solution));
+    EXPECT_EQ(Measures::HasABestRunWithoutAStarLoop(solution), true);
+    EXPECT_EQ(Measures::HasABestRunWithoutAStarLoop(solution, 1), std::nullopt);
 }
 
 TEST(LevelMeasures, FindsAFootprintUnderOtherCells) {

@@ -1,8 +1,5 @@
 #include "review/Faults.h"
 
-#include <set>
-#include <tuple>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +18,7 @@ constexpr float GADGET_IN_SIGHT = 0.68f;
 constexpr int SEEN_FROM_A_CORNER =
     MaskOf(eType::Blocking) | MaskOf(eType::Falling) | MaskOf(eType::Ice) | MaskOf(eType::Ghost);
 constexpr int CUBES_PER_DECOY = 4;
+constexpr int LEAST_MOVES_FOR_A_STAR = 2;  // Beyond the fewest, for a star that asks something of its own.
 
 // A mark is a cube's kinds, floor, z and x, as the digits of one number.
 constexpr int PLACES_PER_AXIS = 24;
@@ -41,76 +39,6 @@ std::string NamesOf(int kinds) {
 int CountShared(const std::vector<int>& first, const std::vector<int>& second, int nudge) {
     return static_cast<int>(
         std::ranges::count_if(first, [&](int mark) { return std::ranges::binary_search(second, mark + nudge); }));
-}
-
-/// Where the best run leaves a place and comes back to it with nothing changed but the star caught: a star fetched by
-/// a detour that the way to the exit could simply leave out.
-std::optional<Int3> StartOfAStarLoop(const Solution& solution) {
-    const PlayGraph& graph = solution.mGraph;
-    const uint16_t stars = solution.mPuzzle.mStars;
-    std::vector<Situation> path{graph.mNodes[PlayGraph::START].situation};
-    for (const Run::Swipe& swipe : solution.mBestRun.swipes)
-        path.push_back(graph.mNodes[swipe.edge->to].situation);
-    for (size_t from = 0; from < path.size(); ++from)
-        for (size_t back = from + 1; back < path.size(); ++back) {
-            const Situation& left = path[from];
-            const Situation& returned = path[back];
-            if (returned.cube == left.cube && returned.on == left.on &&
-                (returned.pickups & ~stars) == (left.pickups & ~stars) &&
-                (returned.pickups & stars) != (left.pickups & stars))
-                return graph.mPuzzle.mCubes[left.cube].pos;
-        }
-    return std::nullopt;
-}
-
-/// Whether some run that wins with the star in the fewest moves never comes back, star in hand, to a situation that it
-/// was in before the star. Timers are left out; a search that looks at more than `SEARCHED_SWIPES` swipes gives up,
-/// which counts as none.
-bool HasABestRunWithoutAStarLoop(const Solution& solution) {
-    constexpr int SEARCHED_SWIPES = 200'000;
-    const PlayGraph& graph = solution.mGraph;
-    const uint16_t stars = solution.mPuzzle.mStars;
-    const std::vector<int> fromStart = graph.MovesFromStart();
-    const std::vector<int> toWin = graph.MovesToWin(true);
-    const int best = toWin[PlayGraph::START];
-    using Place = std::tuple<uint64_t, uint16_t, int16_t>;  // A situation, the star left out.
-    const auto placeOf = [&](const Situation& situation) {
-        return Place{situation.on, situation.pickups & ~stars, situation.cube};
-    };
-
-    std::vector<bool> onPath(graph.mNodes.size());
-    std::set<Place> beforeTheStar;
-    int budget = SEARCHED_SWIPES;
-    const auto reaches = [&](const auto& self, int node) -> bool {
-        if (graph.Wins(node, true))
-            return true;
-        for (const PlayGraph::Edge& edge : graph.EdgesOf(node)) {
-            if (--budget < 0)
-                return false;
-            if (onPath[edge.to] || fromStart[node] + edge.countedMoves + toWin[edge.to] != best)
-                continue;
-            const Situation& next = graph.mNodes[edge.to].situation;
-            const bool hasStar = (next.pickups & stars) != 0;
-            const Place place = placeOf(next);
-            if (hasStar && beforeTheStar.contains(place))
-                continue;
-            onPath[edge.to] = true;
-            if (!hasStar)
-                beforeTheStar.insert(place);
-            const bool found = self(self, edge.to);
-            onPath[edge.to] = false;
-            if (!hasStar)
-                beforeTheStar.erase(place);
-            if (found)
-                return true;
-        }
-        return false;
-    };
-    if (best == PlayGraph::NEVER)
-        return false;
-    onPath[PlayGraph::START] = true;
-    beforeTheStar.insert(placeOf(graph.mNodes[PlayGraph::START].situation));
-    return reaches(reaches, PlayGraph::START);
 }
 
 }  // namespace
@@ -145,8 +73,6 @@ Faults FaultsOfPlay(const Solution& solution) {
     const int best = solution.mBestRun.CountedMoves();
     if (solution.FewestMoves(false) < shortest || solution.FewestMoves(true) < best)
         faults.push_back("its shortest way is too fast for a human");
-    if (solution.mPuzzle.mStars != 0 && best == shortest)
-        faults.push_back("its star is on the way");
 
     const Survey survey(solution);
     if (survey.idleKinds != 0)
@@ -165,10 +91,18 @@ Faults FaultsOfDesign(const Solution& solution, const LevelData& level) {
             faults.push_back(fmt::format("{}{} decides nothing", Text(cell.pos), NamesOf(cell.kinds)));
 
     if (solution.mPuzzle.mStars != 0) {
-        if (solution.mBestRun.CountedMoves() == solution.mShortestRun.CountedMoves() + 1)
+        const int starMoves = solution.mBestRun.CountedMoves() - solution.mShortestRun.CountedMoves();
+        if (starMoves == 0)
+            faults.push_back("its star is on the way");
+        else if (starMoves < LEAST_MOVES_FOR_A_STAR)
             faults.push_back("its star costs a single move");
-        if (const auto loop = StartOfAStarLoop(solution); loop && !HasABestRunWithoutAStarLoop(solution))
-            faults.push_back("its star is fetched by a loop from " + Text(*loop));
+        if (const auto loop = Measures::StartOfAStarLoop(solution)) {
+            const std::optional<bool> wayOn = Measures::HasABestRunWithoutAStarLoop(solution);
+            if (!wayOn)
+                faults.push_back("the search for a run to its star without a loop gave up");
+            else if (!*wayOn)
+                faults.push_back("its star is fetched by a loop from " + Text(*loop));
+        }
     }
 
     if (level.mIntendedRun.empty()) {
@@ -197,9 +131,11 @@ Faults FaultsOfCurve(std::string_view region, const std::vector<double>& efforts
             first = level;
         }
     if (levels > 0) {
-        const int hardest = static_cast<int>(std::ranges::max_element(efforts) - efforts.begin()) + 1;
-        const int lastThird = levels - (levels + 2) / 3 + 1;
-        if (hardest < lastThird)
+        // The last of the hardest, should two tie.
+        const auto reversed = efforts | std::views::reverse;
+        const int hardest = levels - static_cast<int>(std::ranges::max_element(reversed) - reversed.begin());
+        const int firstOfLastThird = levels - (levels + 2) / 3 + 1;
+        if (hardest < firstOfLastThird)
             faults.push_back(fmt::format("{}: its hardest level is {} of {}, before the last third", region, hardest,
                                          levels));
     }

@@ -18,14 +18,15 @@ Faults FaultsOfPlay(const Solution& solution);
 /// A level in its four turns, and in those of its mirror image.
 std::vector<LevelData> OrientationsOf(const LevelData& level);
 
-/// What keeps a level from asking what its designer meant: special cells that decide nothing, and a shortest run
-/// that skips most of its intended run.
+/// What keeps a level from asking what its designer meant: special cells that decide nothing, a star that is on the
+/// way, costs a single move or is fetched by a loop, and a shortest run that skips most of its intended run.
 Faults FaultsOfDesign(const Solution& solution, const LevelData& level);
 
-/// What keeps a region's levels from growing in effort: a climb of more than `MOST_RISES_IN_A_ROW` levels each harder
-/// than the one before, with no easier level to breathe, or its hardest level before the last third. The effort of a
-/// level is the random player's expected swipes, infinite where they never settle; the first level is number 1.
-inline constexpr int MOST_RISES_IN_A_ROW = 4;
+inline constexpr int MOST_RISES_IN_A_ROW = 4;  // Levels, each harder than the one before.
+
+/// What keeps a region's levels from growing in effort: more than `MOST_RISES_IN_A_ROW` rises in a row, with no
+/// easier level to breathe, or its hardest level (the last, should two tie) before the last third. The effort of a
+/// level is the random player's expected swipes, infinite where they are not worked out; the first level is number 1.
 Faults FaultsOfCurve(std::string_view region, const std::vector<double>& efforts);
 
 /// The largest share of their cubes that two levels have in common, however one is turned, mirrored or nudged. By

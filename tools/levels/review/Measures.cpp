@@ -269,4 +269,70 @@ int SkippedByAShortestRun(const PlayGraph& graph, const std::vector<int>& cubes)
     return static_cast<int>(cubes.size() - met.size());
 }
 
+namespace {
+
+/// The situation as it was before the star was caught.
+Situation WithoutStars(Situation situation, uint16_t stars) {
+    situation.pickups &= ~stars;
+    return situation;
+}
+
+}  // namespace
+
+std::optional<Int3> StartOfAStarLoop(const Solution& solution) {
+    const PlayGraph& graph = solution.mGraph;
+    const uint16_t stars = solution.mPuzzle.mStars;
+    std::vector<Situation> path{graph.mNodes[PlayGraph::START].situation};
+    for (const Run::Swipe& swipe : solution.mBestRun.swipes)
+        path.push_back(graph.mNodes[swipe.edge->to].situation);
+    for (size_t left = 0; left < path.size(); ++left)
+        for (size_t back = left + 1; back < path.size(); ++back)
+            if ((path[left].pickups & stars) == 0 && (path[back].pickups & stars) != 0 &&
+                WithoutStars(path[back], stars) == path[left])
+                return graph.mPuzzle.mCubes[path[left].cube].pos;
+    return std::nullopt;
+}
+
+std::optional<bool> HasABestRunWithoutAStarLoop(const Solution& solution, int searchedSwipes) {
+    const PlayGraph& graph = solution.mGraph;
+    const uint16_t stars = solution.mPuzzle.mStars;
+    const std::vector<int> fromStart = graph.MovesFromStart();
+    const std::vector<int> toWin = graph.MovesToWin(true);
+    const int best = toWin[PlayGraph::START];
+    if (best == PlayGraph::NEVER || best != solution.mBestRun.CountedMoves())
+        return false;
+
+    std::vector<bool> onPath(graph.mNodes.size());
+    std::vector<Situation> beforeTheStar;  // Of the run so far.
+    int swipesLeft = searchedSwipes;
+    // Whether the run so far goes on to a win with the star, in the fewest moves and without a loop.
+    const auto goesOn = [&](const auto& self, int node) -> std::optional<bool> {
+        if (graph.Wins(node, true))
+            return true;
+        for (const PlayGraph::Edge& edge : graph.EdgesOf(node)) {
+            if (--swipesLeft < 0)
+                return std::nullopt;
+            if (onPath[edge.to] || fromStart[node] + edge.countedMoves + toWin[edge.to] != best)
+                continue;
+            const Situation& next = graph.mNodes[edge.to].situation;
+            const bool hasStar = (next.pickups & stars) != 0;
+            if (hasStar && std::ranges::count(beforeTheStar, WithoutStars(next, stars)) > 0)
+                continue;
+            onPath[edge.to] = true;
+            if (!hasStar)
+                beforeTheStar.push_back(next);
+            const std::optional<bool> found = self(self, edge.to);
+            onPath[edge.to] = false;
+            if (!hasStar)
+                beforeTheStar.pop_back();
+            if (found != false)
+                return found;
+        }
+        return false;
+    };
+    onPath[PlayGraph::START] = true;
+    beforeTheStar.push_back(graph.mNodes[PlayGraph::START].situation);
+    return goesOn(goesOn, PlayGraph::START);
+}
+
 }  // namespace Measures

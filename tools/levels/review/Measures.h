@@ -54,4 +54,15 @@ IntendedRun PlayIntended(const Puzzle& puzzle, const std::string& letters);
 /// by the shortest run that lands on them the fewest times.
 int SkippedByAShortestRun(const PlayGraph& graph, const std::vector<int>& cubes);
 
+/// Where the best run leaves a place and later comes back to it with nothing changed but the star caught: a detour
+/// that the way to the exit could leave out.
+std::optional<Int3> StartOfAStarLoop(const Solution& solution);
+
+/// Whether some run with the star in the fewest moves never comes back to a situation that it was in before the star
+/// with only the star caught. The search leaves timers out, so where they make the best run longer than those fewest
+/// moves it finds no runs a player could make, and the answer is no. Nothing when it looks at more than
+/// `searchedSwipes` swipes without an answer.
+inline constexpr int SEARCHED_SWIPES = 200'000;
+std::optional<bool> HasABestRunWithoutAStarLoop(const Solution& solution, int searchedSwipes = SEARCHED_SWIPES);
+
 }  // namespace Measures

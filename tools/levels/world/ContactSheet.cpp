@@ -25,10 +25,10 @@ Bitmap DrawContactSheet(TestGame& game, const Shelf& shelf) {
     Bitmap sheet(CONTACT_PICTURE * Int2{COLUMNS, rows}, {255, 255, 255, 255});
     for (int index = 0; index < count; ++index) {
         // A level of the world is entered as the map enters it, so that its picture bears the number a player sees.
-        if (shelf.IsArcade())
-            StartTestPlay(game, ReadLevel(shelf.paths[index]).ToJson().dump());
+        if (index < shelf.regionLevels)
+            EnterWorldLevel(game, shelf.regionId, index + 1);
         else
-            EnterWorldLevel(game, shelf.folder, index + 1);
+            StartTestPlay(game, ReadLevel(shelf.paths[index]).ToJson().dump());
         game.Wait(SECONDS_TO_SETTLE);
         Paste(Rendering::Capture().value(), CONTACT_PICTURE * Int2{index % COLUMNS, rows - 1 - index / COLUMNS}, sheet);
     }

@@ -22,7 +22,7 @@ std::string LettersOf(int kinds, int unavoidable) {
 
 std::string Swipes(std::optional<double> swipes) {
     constexpr double LONG = 1e6;
-    return !swipes ? "never" : *swipes < LONG ? fmt::format("{:.0f}", *swipes) : fmt::format("{:.1e}", *swipes);
+    return !swipes ? "never" : *swipes < LONG ? fmt::format("{:.0f}", *swipes) : fmt::format("{:.2e}", *swipes);
 }
 
 struct Spread {
@@ -36,26 +36,19 @@ struct Spread {
     std::vector<int> values;
 };
 
-/// The random player's expected swipes, infinite where they never settle; a level that cannot be played counts as
-/// none, its own fault being reported already.
-double EffortOf(const LevelData& level) {
-    try {
-        return Measures::ExpectedSwipes(Solution(level).mGraph).value_or(std::numeric_limits<double>::infinity());
-    } catch (const LevelFileError&) {
-        return 0;
-    }
+Faults FaultsOfSolved(const Solution& solution, const LevelData& level, bool willBeTurned) {
+    Faults faults = FaultsOfPlay(solution);
+    std::ranges::copy(FaultsOfDesign(solution, level), std::back_inserter(faults));
+    for (const LevelData& seen : willBeTurned ? OrientationsOf(level) : std::vector{level})
+        std::ranges::copy(FaultsOfView(seen), std::back_inserter(faults));
+    return faults;
 }
 
 }  // namespace
 
 Faults FaultsOf(const LevelData& level, bool willBeTurned) {
     try {
-        const Solution solution(level);
-        Faults faults = FaultsOfPlay(solution);
-        std::ranges::copy(FaultsOfDesign(solution, level), std::back_inserter(faults));
-        for (const LevelData& seen : willBeTurned ? OrientationsOf(level) : std::vector{level})
-            std::ranges::copy(FaultsOfView(seen), std::back_inserter(faults));
-        return faults;
+        return FaultsOfSolved(Solution(level), level, willBeTurned);
     } catch (const LevelFileError& error) {
         return {error.what()};
     }
@@ -67,12 +60,26 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
     std::vector<std::pair<std::string, Likeness>> earlierStories;  // By their footprints.
     std::vector<std::pair<std::string, Likeness>> earlierPooled;   // The arcade's, by their footprints.
     for (const Shelf& shelf : shelves) {
+        // The random player's expected swipes, infinite where they are not worked out. A region with a level that
+        // cannot be played has no curve to speak of: that level's own fault is the one to mend.
         std::vector<double> efforts;
-        for (const std::string& path : shelf.paths) {
+        bool isPlayable = true;
+        for (int index = 0; index < std::ssize(shelf.paths); ++index) {
+            const std::string& path = shelf.paths[index];
+            const bool isOnTheCurve = index < shelf.regionLevels;
             const LevelData level = ReadLevel(path);
-            if (!shelf.IsArcade())
-                efforts.push_back(EffortOf(level));
-            for (const std::string& fault : FaultsOf(level, shelf.IsArcade()))
+            Faults levelFaults;
+            try {
+                const Solution solution(level);
+                levelFaults = FaultsOfSolved(solution, level, shelf.IsArcade());
+                if (isOnTheCurve)
+                    efforts.push_back(
+                        Measures::ExpectedSwipes(solution.mGraph).value_or(std::numeric_limits<double>::infinity()));
+            } catch (const LevelFileError& error) {
+                levelFaults = {error.what()};
+                isPlayable = false;
+            }
+            for (const std::string& fault : levelFaults)
                 faults.push_back(path + ": " + fault);
 
             const Likeness likeness(level);
@@ -91,7 +98,8 @@ Faults FaultsOf(std::span<const Shelf> shelves) {
                         fmt::format("{}: it stands on {:.0f} % of the cubes of {}", path, shared * 100, otherPath));
             earlierFootprints.emplace_back(path, footprint);
         }
-        std::ranges::copy(FaultsOfCurve(shelf.folder, efforts), std::back_inserter(faults));
+        if (shelf.IsWorldRegion() && isPlayable)
+            std::ranges::copy(FaultsOfCurve(shelf.folder, efforts), std::back_inserter(faults));
     }
     return faults;
 }

@@ -14,10 +14,20 @@ std::vector<Shelf> Shelf::All() {
         const auto found = std::ranges::find(shelves, folder, &Shelf::folder);
         return found != shelves.end() ? *found : shelves.emplace_back(Shelf{folder});
     };
-    for (const RegionDefData& region : WorldDataList::Packaged().mRegionsList)
-        shelfOf(region.mRootFolder);
-    for (const std::string& path : Resources::List("LevelsDatas"))
-        shelfOf(path.substr(0, path.find('/'))).paths.push_back(path);
+    const std::vector<std::string> files = Resources::List("LevelsDatas");
+    for (const RegionDefData& region : WorldDataList::Packaged().mRegionsList) {
+        Shelf& shelf = shelfOf(region.mRootFolder);
+        if (shelf.IsWorldRegion())
+            continue;  // The demo's regions borrow levels of others.
+        shelf.regionId = region.mId;
+        for (const LevelDefData& level : region.mLevels)
+            if (std::ranges::count(files, level.GetLevelNamePath()) > 0)
+                shelf.paths.push_back(level.GetLevelNamePath());
+        shelf.regionLevels = static_cast<int>(shelf.paths.size());
+    }
+    for (const std::string& path : files)
+        if (Shelf& shelf = shelfOf(path.substr(0, path.find('/'))); std::ranges::count(shelf.paths, path) == 0)
+            shelf.paths.push_back(path);
     std::erase_if(shelves, [](const Shelf& shelf) { return shelf.paths.empty(); });
     return shelves;
 }
