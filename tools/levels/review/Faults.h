@@ -12,7 +12,7 @@ using Faults = std::vector<std::string>;
 /// What keeps a level from being shown well: off the screen, too small, or hidden.
 Faults FaultsOfView(const LevelData& level);
 
-/// What keeps it from being a fair puzzle: misfires, tight timing, a free star, idle kinds and filler.
+/// What keeps it from being a fair puzzle: misfires, tight timing, idle kinds and filler.
 Faults FaultsOfPlay(const Solution& solution);
 
 /// A level in its four turns, and in those of its mirror image.
