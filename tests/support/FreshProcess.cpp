@@ -30,6 +30,7 @@
 #include "presentation/water/WaterMaterial.h"
 #include "screens/map/Levels.h"
 #include "screens/menu/MainMenuUI.h"
+#include "services/achievements/VantrelAchievements.h"
 #include "services/ads/AdsData.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/notifications/NotificationHelper.h"
@@ -69,6 +70,7 @@ void ResetGame() {
     MainMenuUI::sRegionSelected.clear();
     DialogSystemUI::mCurrentSelectedLayout = DialogSystemUI::LEFT;
     TutorialController::mCompleted = false;
+    VantrelAchievements::ResetProcessState();
     PlayVideo::sVideoPlaying = false;
     ArcadeBonusesManager::ResetProcessState();
     DemoMode::ResetProcessState();

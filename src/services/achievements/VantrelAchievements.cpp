@@ -23,6 +23,11 @@ std::string VantrelAchievement::mId() const {
     return ThePlatform().configuration.Text(std::string("achievements.") + mSetting);
 }
 
+void VantrelAchievements::ResetProcessState() {
+    for (VantrelAchievement* achievement : ALL)
+        achievement->mCompleted = achievement->mIsBeingReported = false;
+}
+
 void VantrelAchievements::SetAchievement(VantrelAchievement& achievement) {
     constexpr double EARNED_PERCENT = 100;
     GamesService& service = *ThePlatform().games;

@@ -18,6 +18,8 @@ class VantrelAchievements {
 public:
     /// Reports it, unless that was done in this run or nobody is signed in. After a failure the next call tries again.
     static void SetAchievement(VantrelAchievement& achievement);
+    /// Forgets what this run reported, as a new launch would.
+    static void ResetProcessState();
 
     static inline VantrelAchievement sAch_JOURNEY_BEGINS{"JOURNEY_BEGINS", "<achievement_name_journey_begins>",
                                                          "<achievement_desc_journey_begins>"};
